@@ -1,0 +1,39 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace mirupot {
+
+// The kinds of control a window holds; menu items are addressed separately (MenuItem).
+enum class ControlKind : std::uint8_t { Label, Command, Image, Picture, Text, Line, Timer };
+
+// A control's name inside its window: kind plus number, as in "Label17" or "Command2".
+struct Control {
+    ControlKind kind;
+    std::int16_t number;
+    friend constexpr auto operator<=>(const Control&, const Control&) = default;
+};
+
+constexpr Control Label(int n) { return {ControlKind::Label, static_cast<std::int16_t>(n)}; }
+constexpr Control Command(int n) { return {ControlKind::Command, static_cast<std::int16_t>(n)}; }
+constexpr Control Image(int n) { return {ControlKind::Image, static_cast<std::int16_t>(n)}; }
+constexpr Control Picture(int n) { return {ControlKind::Picture, static_cast<std::int16_t>(n)}; }
+constexpr Control Text(int n) { return {ControlKind::Text, static_cast<std::int16_t>(n)}; }
+constexpr Control LineControl(int n) { return {ControlKind::Line, static_cast<std::int16_t>(n)}; }
+constexpr Control Timer(int n) { return {ControlKind::Timer, static_cast<std::int16_t>(n)}; }
+
+// "Label17", "Command2", "Line1": the name a reader of the window's layout knows.
+std::string controlName(Control control);
+
+// The menu commands of the five windows. HINT is the drop-down of Form4 holding L1 and L2.
+enum class MenuItem : std::uint8_t { HAJIMARI, MENU_END, HINT, L1, L2 };
+
+std::string menuItemName(MenuItem item);
+
+enum class WindowId : std::uint8_t { Form1, Form7, Form5, Form2, Form4 };
+
+std::string windowName(WindowId id);
+
+}  // namespace mirupot

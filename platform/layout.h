@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/colour.h"
+#include "platform/control.h"
+#include "platform/picture_id.h"
+
+namespace mirupot {
+
+// Font names as the layouts give them; the Qt side substitutes installed fonts for them.
+inline constexpr std::string_view kPGothic = "ＭＳ Ｐゴシック";
+inline constexpr std::string_view kGothic = "ＭＳ ゴシック";
+
+struct FontSpec {
+    std::string_view family;  // empty: the window's default user-interface font
+    double points = 0;        // 0 with an empty family: the default size too
+};
+
+enum class Alignment : std::uint8_t { Left, Center, Right };
+
+// One control of a window, as built before any handler runs. Places and sizes in twips from the
+// client area's top-left corner. A Line control runs from (left, top) to (right, bottom); a Timer
+// has no place.
+struct ControlSpec {
+    Control control;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::string_view text;  // caption of a Label or CommandButton, text of a TextBox
+    FontSpec font;
+    std::optional<Colour> back;  // nullopt: the window's back colour
+    std::optional<Colour> fore;  // nullopt: the window's fore colour
+    Alignment alignment = Alignment::Left;
+    bool border = false;
+    bool transparent = false;  // labels only: the window shows between the letters
+    PictureId picture = PictureId::None;
+
+    // For a Line control.
+    constexpr int x1() const { return left; }
+    constexpr int y1() const { return top; }
+    constexpr int x2() const { return left + width; }
+    constexpr int y2() const { return top + height; }
+};
+
+struct MenuSpec {
+    MenuItem item;
+    std::string_view caption;
+    std::optional<MenuItem> parent;  // the drop-down it belongs to; nullopt: on the bar itself
+};
+
+struct WindowLayout {
+    WindowId id;
+    std::string_view caption;  // title bar
+    int left = 0, top = 0;     // client area's top-left on the screen, twips
+    int width = 0, height = 0;  // client area, twips
+    Colour back;
+    Colour fore;
+    std::vector<ControlSpec> controls;
+    std::vector<MenuSpec> menus;
+
+    const ControlSpec* find(Control control) const;
+};
+
+const WindowLayout& layoutOf(WindowId id);
+
+}  // namespace mirupot

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/control.h"
+
+namespace mirupot {
+
+// What a window hands to the game. The toolkit delivers one event at a time and never while
+// another handler is still running.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    virtual void click(Control button) = 0;
+    virtual void menu(MenuItem item) = 0;
+    virtual void tick(Control timer) = 0;
+    // The frame's close box.
+    virtual void closeRequested() = 0;
+};
+
+}  // namespace mirupot

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/control.h"
+#include "platform/figure.h"
+#include "platform/window_events.h"
+
+namespace mirupot {
+
+// Everything the game does to its windows. The game sets state and never reads it back.
+class WindowToolkit {
+public:
+    virtual ~WindowToolkit() = default;
+
+    // Builds the window from its layout; does nothing when it is built already.
+    virtual void build(WindowId window) = 0;
+    virtual bool isBuilt(WindowId window) const = 0;
+    // Where the window's clicks, menu commands, ticks and close requests go.
+    virtual void setEvents(WindowId window, WindowEvents* events) = 0;
+    virtual void show(WindowId window) = 0;
+    virtual void hide(WindowId window) = 0;
+
+    // Label caption.
+    virtual void setCaption(WindowId window, Control label, std::string_view text) = 0;
+    virtual void setBackColor(WindowId window, Control label, Colour colour) = 0;
+    // Label, Image, CommandButton or Line control.
+    virtual void setVisible(WindowId window, Control control, bool visible) = 0;
+    // TextBox text.
+    virtual void setText(WindowId window, Control textBox, std::string_view text) = 0;
+    // The target picture box shows the source's picture from then on.
+    virtual void copyPicture(WindowId window, Control source, Control target) = 0;
+    // 0 stops the timer.
+    virtual void setInterval(WindowId window, Control timer, int milliseconds) = 0;
+
+    // Erases every figure drawn on the window.
+    virtual void cls(WindowId window) = 0;
+    virtual void line(WindowId window, const Figure& figure) = 0;
+
+    // A wait inside a handler: the windows keep painting, input waits until it is over.
+    virtual void pause(int milliseconds) = 0;
+
+    virtual std::string programDirectory() const = 0;
+    // Returns false when the directory cannot be entered; the caller may go on regardless.
+    virtual bool changeDirectory(const std::string& directory) = 0;
+    virtual void endProgram() = 0;
+};
+
+}  // namespace mirupot
