@@ -1,0 +1,75 @@
+#include "app/program.h"
+
+#include <optional>
+
+#include "modes/column/column_window.h"
+#include "modes/times_table/times_table_window.h"
+
+namespace mirupot {
+
+namespace {
+
+constexpr std::array kModes{GameMode::TimesTable, GameMode::TwoByOne, GameMode::TwoThreeByOne,
+                            GameMode::TwoByTwo};
+
+std::optional<GameMode> modeOfButton(Control button) {
+    for (const GameMode mode : kModes) {
+        if (menuButtonOf(mode) == button) return mode;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context) {
+    if (mode == GameMode::TimesTable) return std::make_unique<TimesTableWindow>(context);
+    return std::make_unique<ColumnWindow>(mode, context);
+}
+
+}  // namespace
+
+Control menuButtonOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::TimesTable: return Command(6);
+        case GameMode::TwoByOne: return Command(14);
+        case GameMode::TwoThreeByOne: return Command(9);
+        case GameMode::TwoByTwo: return Command(10);
+    }
+    return Command(0);
+}
+
+Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random)
+    : toolkit_(toolkit), sound_(sound), random_(random) {}
+
+void Program::start() {
+    toolkit_.build(WindowId::Form1);
+    toolkit_.setEvents(WindowId::Form1, this);
+    toolkit_.show(WindowId::Form1);
+}
+
+void Program::click(Control button) {
+    if (const auto mode = modeOfButton(button)) open(*mode);
+}
+
+void Program::menu(MenuItem item) {
+    if (item == MenuItem::MENU_END) toolkit_.endProgram();
+}
+
+// Closing the menu window ends the program, as its "おわる" does.
+void Program::closeRequested() { toolkit_.endProgram(); }
+
+const GameWindow* Program::gameWindow(GameMode mode) const {
+    return windows_[static_cast<std::size_t>(mode)].get();
+}
+
+void Program::open(GameMode mode) {
+    toolkit_.cls(WindowId::Form1);
+    auto& window = windows_[static_cast<std::size_t>(mode)];
+    if (!window) {
+        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_});
+        toolkit_.build(window->window());
+        toolkit_.setEvents(window->window(), window.get());
+        window->Load();
+    }
+    toolkit_.show(window->window());
+}
+
+}  // namespace mirupot

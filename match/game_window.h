@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+
+#include "match/game_context.h"
+#include "match/game_mode.h"
+#include "match/match_state.h"
+#include "platform/window_events.h"
+
+namespace mirupot {
+
+// What the four game windows share: the load, the reset look, the return to the menu, the
+// marking of the cards and the win display. The two mode families add the match itself.
+class GameWindow : public WindowEvents {
+public:
+    GameWindow(GameMode mode, GameContext context);
+    ~GameWindow() override = default;
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    GameMode mode() const { return mode_; }
+    WindowId window() const { return windowOf(mode_); }
+    const MatchState& state() const { return state_; }
+
+    // The window's load event, run once before it is first shown.
+    void Load();
+
+    void click(Control button) override;
+    void menu(MenuItem item) override;
+    void tick(Control timer) override;
+    void closeRequested() override;
+
+protected:
+    virtual void HAJIMARI() = 0;
+    virtual void pressDigit(int digit) = 0;
+    virtual void pressHintButton() {}
+    virtual void chooseLevel(MenuItem /*item*/) {}
+    virtual void timerTick() {}
+
+    void SAISHO();
+    void MENU_END();
+    void KIRIKAE();
+    void HYOUJI();
+
+    // Every cell's caption from cardNumbers, and all marks open.
+    void showCardNumbers();
+    void clearMarks();
+    void showPrompt(std::string_view text) { setText(Text(5), text); }
+
+    void setCaption(Control label, std::string_view text);
+    void setBackColor(Control label, Colour colour);
+    void setVisible(Control control, bool visible);
+    void setText(Control textBox, std::string_view text);
+    void copyPicture(Control source, Control target);
+    void setInterval(Control timer, int milliseconds);
+    void cls();
+    void line(const Figure& figure);
+    void pause(int milliseconds);
+    void play(std::string_view fileName, PlayMode mode);
+
+    bool isTimesTable() const { return mode_ == GameMode::TimesTable; }
+
+    MatchState state_;
+    GameContext context_;
+
+private:
+    void showDigitButtons(bool visible);
+
+    GameMode mode_;
+};
+
+// The digit a button stands for: Command2 is "０" … Command11 is "９"; -1 for other buttons.
+constexpr int digitOfButton(Control button) {
+    if (button.kind != ControlKind::Command || button.number < 2 || button.number > 11) return -1;
+    return button.number - 2;
+}
+
+inline constexpr Control kHintButton = Command(14);
+
+}  // namespace mirupot

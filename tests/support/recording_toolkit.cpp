@@ -1,0 +1,233 @@
+#include "support/recording_toolkit.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace mirupot::testing {
+
+namespace {
+
+const char* styleName(FigureStyle style) {
+    switch (style) {
+        case FigureStyle::Line: return "Line";
+        case FigureStyle::Box: return "Box";
+        case FigureStyle::FilledBox: return "FilledBox";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string captionEntry(WindowId window, Control control, std::string_view text) {
+    return windowName(window) + " " + controlName(control) + " \"" + std::string(text) + "\"";
+}
+
+std::string backEntry(WindowId window, Control control, Colour colour) {
+    return windowName(window) + " " + controlName(control) + " back " + colourName(colour);
+}
+
+std::string visibleEntry(WindowId window, Control control, bool visible) {
+    return windowName(window) + " " + controlName(control) + (visible ? " visible" : " hidden");
+}
+
+std::string pictureEntry(WindowId window, Control source, Control target) {
+    return windowName(window) + " " + controlName(target) + " <- " + controlName(source);
+}
+
+std::string soundEntry(std::string_view fileName, PlayMode mode) {
+    return "sound " + std::string(fileName) + (mode == PlayMode::Sync ? " sync" : " async");
+}
+
+std::string figureEntry(WindowId window, const Figure& f) {
+    return windowName(window) + " " + styleName(f.style) + " (" + std::to_string(f.x1) + "," +
+           std::to_string(f.y1) + ")-(" + std::to_string(f.x2) + "," + std::to_string(f.y2) +
+           ") " + colourName(f.colour);
+}
+
+RecordingToolkit::RecordingToolkit(std::string programDirectory)
+    : programDirectory_(std::move(programDirectory)) {}
+
+void RecordingToolkit::build(WindowId window) {
+    WindowState& state = windowState(window);
+    if (state.built) return;
+    state.built = true;
+    for (const ControlSpec& spec : layoutOf(window).controls) {
+        ControlState& control = state.controls[spec.control];
+        control.text = std::string(spec.text);
+        control.back = spec.back;
+        control.picture = spec.picture;
+    }
+    record(windowName(window) + " build");
+}
+
+bool RecordingToolkit::isBuilt(WindowId window) const { return windowState(window).built; }
+
+void RecordingToolkit::setEvents(WindowId window, WindowEvents* events) {
+    windowState(window).events = events;
+}
+
+void RecordingToolkit::show(WindowId window) {
+    build(window);
+    windowState(window).shown = true;
+    record(windowName(window) + " show");
+}
+
+void RecordingToolkit::hide(WindowId window) {
+    windowState(window).shown = false;
+    record(windowName(window) + " hide");
+}
+
+void RecordingToolkit::setCaption(WindowId window, Control label, std::string_view text) {
+    control(window, label).text = std::string(text);
+    record(captionEntry(window, label, text));
+}
+
+void RecordingToolkit::setBackColor(WindowId window, Control label, Colour colour) {
+    control(window, label).back = colour;
+    record(backEntry(window, label, colour));
+}
+
+void RecordingToolkit::setVisible(WindowId window, Control target, bool visible) {
+    control(window, target).visible = visible;
+    record(visibleEntry(window, target, visible));
+}
+
+void RecordingToolkit::setText(WindowId window, Control textBox, std::string_view text) {
+    control(window, textBox).text = std::string(text);
+    record(captionEntry(window, textBox, text));
+}
+
+void RecordingToolkit::copyPicture(WindowId window, Control source, Control target) {
+    control(window, target).picture = control(window, source).picture;
+    record(pictureEntry(window, source, target));
+}
+
+void RecordingToolkit::setInterval(WindowId window, Control timer, int milliseconds) {
+    control(window, timer).interval = milliseconds;
+    record(windowName(window) + " " + controlName(timer) + " interval " +
+           std::to_string(milliseconds));
+}
+
+void RecordingToolkit::cls(WindowId window) {
+    windowState(window).figures.clear();
+    record(windowName(window) + " cls");
+}
+
+void RecordingToolkit::line(WindowId window, const Figure& figure) {
+    windowState(window).figures.push_back(figure);
+    record(figureEntry(window, figure));
+}
+
+void RecordingToolkit::pause(int milliseconds) { record("pause " + std::to_string(milliseconds)); }
+
+bool RecordingToolkit::changeDirectory(const std::string& directory) {
+    currentDirectory_ = directory;
+    record("cd " + directory);
+    return true;
+}
+
+void RecordingToolkit::endProgram() {
+    ended_ = true;
+    for (auto& [id, state] : windows_) state.shown = false;
+    record("end");
+}
+
+void RecordingToolkit::play(const std::string& path, PlayMode mode) {
+    const std::filesystem::path full(path);
+    if (full.parent_path() != std::filesystem::path(programDirectory_))
+        throw std::logic_error("sound played outside the program directory: " + path);
+    record(soundEntry(full.filename().string(), mode));
+}
+
+bool RecordingToolkit::click(WindowId window, Control button) {
+    WindowState& state = windowState(window);
+    if (!state.shown || ended_ || !state.events || !control(window, button).visible) return false;
+    state.events->click(button);
+    return true;
+}
+
+bool RecordingToolkit::menu(WindowId window, MenuItem item) {
+    WindowState& state = windowState(window);
+    if (!state.shown || ended_ || !state.events) return false;
+    const auto& menus = layoutOf(window).menus;
+    if (std::none_of(menus.begin(), menus.end(), [&](const MenuSpec& m) { return m.item == item; }))
+        return false;
+    state.events->menu(item);
+    return true;
+}
+
+bool RecordingToolkit::tick(WindowId window, Control timer) {
+    WindowState& state = windowState(window);
+    if (!state.built || ended_ || !state.events || control(window, timer).interval == 0)
+        return false;
+    state.events->tick(timer);
+    return true;
+}
+
+bool RecordingToolkit::close(WindowId window) {
+    WindowState& state = windowState(window);
+    if (!state.shown || ended_ || !state.events) return false;
+    state.events->closeRequested();
+    return true;
+}
+
+const RecordingToolkit::ControlState& RecordingToolkit::state(WindowId window,
+                                                              Control target) const {
+    const WindowState& state = windowState(window);
+    const auto found = state.controls.find(target);
+    if (found == state.controls.end())
+        throw std::logic_error(windowName(window) + " has no " + controlName(target));
+    return found->second;
+}
+
+Colour RecordingToolkit::backColor(WindowId window, Control target) const {
+    return state(window, target).back.value_or(layoutOf(window).back);
+}
+
+const std::vector<Figure>& RecordingToolkit::figures(WindowId window) const {
+    return windowState(window).figures;
+}
+
+bool RecordingToolkit::shown(WindowId window) const { return windowState(window).shown; }
+
+std::vector<std::string> RecordingToolkit::since(std::size_t mark) const {
+    return {journal_.begin() + static_cast<std::ptrdiff_t>(std::min(mark, journal_.size())),
+            journal_.end()};
+}
+
+std::vector<std::string> RecordingToolkit::soundsSince(std::size_t mark) const {
+    std::vector<std::string> sounds;
+    for (const std::string& entry : since(mark)) {
+        if (entry.rfind("sound ", 0) == 0) sounds.push_back(entry.substr(6));
+    }
+    return sounds;
+}
+
+std::size_t RecordingToolkit::find(const std::string& entry, std::size_t from) const {
+    for (std::size_t i = from; i < journal_.size(); ++i) {
+        if (journal_[i] == entry) return i;
+    }
+    return std::string::npos;
+}
+
+RecordingToolkit::WindowState& RecordingToolkit::windowState(WindowId window) {
+    return windows_[window];
+}
+
+const RecordingToolkit::WindowState& RecordingToolkit::windowState(WindowId window) const {
+    static const WindowState kNotBuilt;
+    const auto found = windows_.find(window);
+    return found == windows_.end() ? kNotBuilt : found->second;
+}
+
+RecordingToolkit::ControlState& RecordingToolkit::control(WindowId window, Control target) {
+    WindowState& state = windowState(window);
+    if (!state.built) throw std::logic_error(windowName(window) + " is not built");
+    const auto found = state.controls.find(target);
+    if (found == state.controls.end())
+        throw std::logic_error(windowName(window) + " has no " + controlName(target));
+    return found->second;
+}
+
+}  // namespace mirupot::testing

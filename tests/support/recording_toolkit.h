@@ -1,0 +1,113 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/layout.h"
+#include "platform/sound_player.h"
+#include "platform/window_toolkit.h"
+
+namespace mirupot::testing {
+
+// A WindowToolkit and SoundPlayer that keeps what a pupil would see (each control's current
+// state, built from the real layouts) and one journal of every screen change and sound in order.
+class RecordingToolkit : public WindowToolkit, public SoundPlayer {
+public:
+    struct ControlState {
+        std::string text;  // caption or text
+        std::optional<Colour> back;
+        bool visible = true;
+        PictureId picture = PictureId::None;
+        int interval = 0;
+    };
+
+    explicit RecordingToolkit(std::string programDirectory = "/opt/mirupot");
+
+    // WindowToolkit
+    void build(WindowId window) override;
+    bool isBuilt(WindowId window) const override;
+    void setEvents(WindowId window, WindowEvents* events) override;
+    void show(WindowId window) override;
+    void hide(WindowId window) override;
+    void setCaption(WindowId window, Control label, std::string_view text) override;
+    void setBackColor(WindowId window, Control label, Colour colour) override;
+    void setVisible(WindowId window, Control control, bool visible) override;
+    void setText(WindowId window, Control textBox, std::string_view text) override;
+    void copyPicture(WindowId window, Control source, Control target) override;
+    void setInterval(WindowId window, Control timer, int milliseconds) override;
+    void cls(WindowId window) override;
+    void line(WindowId window, const Figure& figure) override;
+    void pause(int milliseconds) override;
+    std::string programDirectory() const override { return programDirectory_; }
+    bool changeDirectory(const std::string& directory) override;
+    void endProgram() override;
+
+    // SoundPlayer
+    void play(const std::string& path, PlayMode mode) override;
+
+    // What a pupil does. Each returns false when the pupil could not have done it: the window
+    // is not shown, the button is hidden, the timer is stopped.
+    bool click(WindowId window, Control button);
+    bool menu(WindowId window, MenuItem item);
+    bool tick(WindowId window, Control timer = Timer(1));
+    bool close(WindowId window);
+
+    // What a pupil sees and hears.
+    const ControlState& state(WindowId window, Control control) const;
+    std::string caption(WindowId window, Control control) const { return state(window, control).text; }
+    Colour backColor(WindowId window, Control control) const;
+    bool visible(WindowId window, Control control) const { return state(window, control).visible; }
+    PictureId picture(WindowId window, Control control) const {
+        return state(window, control).picture;
+    }
+    int interval(WindowId window, Control timer = Timer(1)) const {
+        return state(window, timer).interval;
+    }
+    const std::vector<Figure>& figures(WindowId window) const;
+    bool shown(WindowId window) const;
+    bool ended() const { return ended_; }
+    const std::string& currentDirectory() const { return currentDirectory_; }
+
+    const std::vector<std::string>& journal() const { return journal_; }
+    // The journal from this point on: mark() before an action, since(mark) after it.
+    std::size_t mark() const { return journal_.size(); }
+    std::vector<std::string> since(std::size_t mark) const;
+    // Only the sounds ("CLKANS.WAV sync") since a mark.
+    std::vector<std::string> soundsSince(std::size_t mark = 0) const;
+    // Position of the first entry at or after `from` equal to `entry`, or npos.
+    std::size_t find(const std::string& entry, std::size_t from = 0) const;
+    void clearJournal() { journal_.clear(); }
+
+private:
+    struct WindowState {
+        bool built = false;
+        bool shown = false;
+        WindowEvents* events = nullptr;
+        std::map<Control, ControlState> controls;
+        std::vector<Figure> figures;
+    };
+
+    WindowState& windowState(WindowId window);
+    const WindowState& windowState(WindowId window) const;
+    ControlState& control(WindowId window, Control control);
+    void record(std::string entry) { journal_.push_back(std::move(entry)); }
+    static std::string prefix(WindowId window, Control control);
+
+    std::string programDirectory_;
+    std::string currentDirectory_ = "/";
+    std::map<WindowId, WindowState> windows_;
+    std::vector<std::string> journal_;
+    bool ended_ = false;
+};
+
+// Journal entries, so that tests read like the journal.
+std::string captionEntry(WindowId window, Control control, std::string_view text);
+std::string backEntry(WindowId window, Control control, Colour colour);
+std::string visibleEntry(WindowId window, Control control, bool visible);
+std::string pictureEntry(WindowId window, Control source, Control target);
+std::string soundEntry(std::string_view fileName, PlayMode mode);
+std::string figureEntry(WindowId window, const Figure& figure);
+
+}  // namespace mirupot::testing
