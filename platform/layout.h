@@ -27,10 +27,10 @@ enum class Alignment : std::uint8_t { Left, Center, Right };
 struct ControlSpec {
     Control control;
     int left = 0, top = 0, width = 0, height = 0;
-    std::string_view text;  // caption of a Label or CommandButton, text of a TextBox
-    FontSpec font;
-    std::optional<Colour> back;  // nullopt: the window's back colour
-    std::optional<Colour> fore;  // nullopt: the window's fore colour
+    std::string_view text{};  // caption of a Label or CommandButton, text of a TextBox
+    FontSpec font{};
+    std::optional<Colour> back{};  // nullopt: the window's back colour
+    std::optional<Colour> fore{};  // nullopt: the window's fore colour
     Alignment alignment = Alignment::Left;
     bool border = false;
     bool transparent = false;  // labels only: the window shows between the letters
@@ -51,8 +51,8 @@ struct MenuSpec {
 
 struct WindowLayout {
     WindowId id;
-    std::string_view caption;  // title bar
-    int left = 0, top = 0;     // client area's top-left on the screen, twips
+    std::string_view caption;   // title bar
+    int left = 0, top = 0;      // client area's top-left on the screen, twips
     int width = 0, height = 0;  // client area, twips
     Colour back;
     Colour fore;

@@ -1,0 +1,341 @@
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/layout.h"
+
+namespace mirupot {
+
+namespace {
+
+constexpr int kClientWidth = 9480;
+constexpr int kClientHeight = 5430;
+constexpr int kScreenLeft = 60;
+constexpr int kMenuScreenTop = 1020;
+// A game window stands this much lower so that hiding it brings the menu back into view.
+constexpr int kGameScreenTop = 1290;
+
+constexpr std::string_view kGameTitle = "MIRUPOT";
+
+// Full-width blanks come first so that the text sits near the middle of the title bar.
+constexpr std::string_view kMenuCaption = "   VER1.0";
+constexpr std::string_view kTimesTableCaption =
+    "　　　　　　　　　　　　　　　　　　　　"  // 20 full-width blanks
+    "  MIRUPOT"
+    "                               ";  // 31 blanks
+constexpr std::string_view kTwoByOneCaption =
+    "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
+    "２位数　×　１位数　　MIRUPOT　"
+    "               ";  // 15 blanks
+constexpr std::string_view kTwoThreeByOneCaption =
+    "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
+    "２，３位数　×　１位数　　MIRUPOT　"
+    "               ";  // 15 blanks
+constexpr std::string_view kTwoByTwoCaption =
+    "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
+    "２位数　×　2位数　　MIRUPOT　"
+    "               ";  // 15 blanks
+
+constexpr std::string_view kGreeting = "      MIRUPOTで　あそぼう！";
+
+// The four game windows, in the order of the per-window tables below.
+enum class GameWindow : std::uint8_t { Form7, Form5, Form2, Form4 };
+constexpr std::size_t kGameWindows = 4;
+
+constexpr std::size_t indexOf(GameWindow window) {
+    return static_cast<std::size_t>(window);
+}
+
+struct Place {
+    int left, top;
+};
+
+using GamePlaces = std::array<Place, kGameWindows>;
+
+constexpr GamePlaces placesIn(Place form5, Place form2, Place form4, Place form7) {
+    GamePlaces places{};
+    places[indexOf(GameWindow::Form5)] = form5;
+    places[indexOf(GameWindow::Form2)] = form2;
+    places[indexOf(GameWindow::Form4)] = form4;
+    places[indexOf(GameWindow::Form7)] = form7;
+    return places;
+}
+
+constexpr GamePlaces placeInAll(Place place) {
+    return placesIn(place, place, place, place);
+}
+
+// A control of all four game windows: its look once, its place per window.
+struct SharedControl {
+    ControlSpec spec;  // left and top are taken from places
+    GamePlaces places;
+    std::optional<Alignment> timesTableAlignment{};  // where Form7 aligns differently
+};
+
+constexpr FontSpec pGothic(double points) {
+    return {kPGothic, points};
+}
+
+// clang-format off
+constexpr std::array kSharedControls{
+    SharedControl{{.control = Image(5), .width = 1065, .height = 1170, .picture = PictureId::Rabbit},
+                  placesIn({2880, 240}, {2880, 240}, {2880, 240}, {3000, 240})},
+    SharedControl{{.control = Image(6), .width = 960, .height = 930, .picture = PictureId::Bear},
+                  placesIn({4680, 360}, {4560, 240}, {4560, 360}, {4680, 360})},
+    SharedControl{{.control = Image(1), .width = 480, .height = 480, .picture = PictureId::ArrowLeft},
+                  placeInAll({3240, 1440})},
+    SharedControl{{.control = Image(2), .width = 480, .height = 480, .picture = PictureId::ArrowRight},
+                  placesIn({5040, 1440}, {5040, 1440}, {5040, 1440}, {4920, 1440})},
+    SharedControl{{.control = Text(6), .width = 375, .height = 270, .text = "*****",
+                   .alignment = Alignment::Center, .border = true},
+                  placesIn({4080, 1560}, {4080, 1560}, {4080, 1560}, {4200, 1560}),
+                  Alignment::Right},
+    SharedControl{{.control = Image(9), .width = 1065, .height = 1170, .picture = PictureId::Rabbit},
+                  placesIn({2760, 2640}, {2640, 2640}, {2880, 2520}, {3240, 2640})},
+    SharedControl{{.control = Image(10), .width = 960, .height = 930, .picture = PictureId::Bear},
+                  placesIn({2760, 2760}, {2760, 2760}, {2880, 2640}, {3360, 2760})},
+    SharedControl{{.control = Label(37), .width = 5415, .height = 975, .text = "の　かちです！",
+                   .font = pGothic(36), .transparent = true},
+                  placesIn({3720, 3000}, {3720, 3000}, {3840, 2880}, {4320, 3000})},
+    SharedControl{{.control = Image(7), .width = 480, .height = 480, .picture = PictureId::RedCircleMark},
+                  placeInAll({3120, 4320})},
+    SharedControl{{.control = Image(8), .width = 480, .height = 480, .picture = PictureId::RedCircleMark},
+                  placeInAll({3720, 4320})},
+    SharedControl{{.control = Picture(1), .width = 495, .height = 495, .back = colours::White,
+                   .picture = PictureId::SmilingFace},
+                  placesIn({4800, 4440}, {4800, 4440}, {4800, 4440}, {4680, 4200})},
+    SharedControl{{.control = Text(5), .width = 3735, .height = 285, .text = kGreeting,
+                   .back = colours::Cyan},
+                  placesIn({5400, 4560}, {5400, 4560}, {5400, 4560}, {5280, 4320})},
+    // The face stores lie below the client area: never seen, only copied from.
+    SharedControl{{.control = Picture(2), .width = 495, .height = 375, .back = colours::Green,
+                   .picture = PictureId::LaughingFace},
+                  placeInAll({120, 6480})},
+    SharedControl{{.control = Picture(3), .width = 495, .height = 495, .back = colours::Green,
+                   .picture = PictureId::PlainFace},
+                  placeInAll({840, 6480})},
+    SharedControl{{.control = Picture(4), .width = 615, .height = 735, .back = colours::Green,
+                   .picture = PictureId::SmilingFace},
+                  placeInAll({2040, 6480})},
+    SharedControl{{.control = Timer(1)}, placeInAll({0, 0})},
+};
+
+constexpr std::array kMenuControls{
+    ControlSpec{.control = Label(3), .left = 2160, .top = 960, .width = 3255, .height = 495,
+                .text = kGameTitle, .font = pGothic(21.75), .back = colours::LightGreen},
+    ControlSpec{.control = Label(2), .left = 5520, .top = 1080, .width = 1455, .height = 375,
+                .text = "メニュー", .font = pGothic(18), .back = colours::LightGreen,
+                .fore = colours::Blue},
+    ControlSpec{.control = Picture(1), .left = 720, .top = 1080, .width = 495, .height = 495,
+                .back = colours::LightGreen, .picture = PictureId::SmilingFace},
+    ControlSpec{.control = Command(6), .left = 1320, .top = 2160, .width = 3015, .height = 615,
+                .text = "かけ算　九九", .font = pGothic(20.25)},
+    ControlSpec{.control = Command(14), .left = 4440, .top = 2160, .width = 3015, .height = 615,
+                .text = "　　２位数×１位数", .font = pGothic(15.75)},
+    ControlSpec{.control = Command(9), .left = 1320, .top = 2880, .width = 3015, .height = 615,
+                .text = "２，３位数×１位数", .font = pGothic(15.75)},
+    ControlSpec{.control = Command(10), .left = 4440, .top = 2880, .width = 3015, .height = 615,
+                .text = "　　２位数×２位数", .font = pGothic(15.75)},
+};
+
+// The written multiplication of Form5 and Form2: places in columns 240, 840, 1440 and 2040.
+constexpr FontSpec kColumnDigitFont = pGothic(36);
+constexpr ControlSpec columnDigit(Control control, int left, int top) {
+    return {.control = control, .left = left, .top = top, .width = 615, .height = 615,
+            .font = kColumnDigitFont, .fore = colours::WindowText, .transparent = true};
+}
+
+constexpr std::array kColumnProblemArea{
+    columnDigit(Label(38), 840, 3000),
+    ControlSpec{.control = Label(33), .left = 1440, .top = 3000, .width = 615, .height = 615,
+                .font = kColumnDigitFont, .fore = colours::Black, .transparent = true},
+    columnDigit(Label(34), 2040, 3000),
+    ControlSpec{.control = Image(3), .left = 1200, .top = 3840, .width = 480, .height = 480,
+                .picture = PictureId::MultiplicationSign},
+    columnDigit(Label(39), 1800, 3720),
+    // The rule is drawn from right to left.
+    ControlSpec{.control = LineControl(1), .left = 2760, .top = 4440, .width = 480 - 2760},
+    columnDigit(Label(40), 240, 4560),
+    columnDigit(Label(41), 840, 4560),
+    columnDigit(Label(35), 1440, 4560),
+    columnDigit(Label(36), 2040, 4560),
+};
+
+// Form4: smaller digits in columns 480, 960, 1440 and 1920, with two rows of partial products.
+constexpr FontSpec kTwoByTwoDigitFont = pGothic(27.75);
+constexpr ControlSpec twoByTwoDigit(Control control, int left, int top) {
+    return {.control = control, .left = left, .top = top, .width = 495, .height = 495,
+            .font = kTwoByTwoDigitFont, .fore = colours::WindowText, .transparent = true};
+}
+constexpr ControlSpec partialDigit(Control control, int left, int top) {
+    return {.control = control, .left = left, .top = top, .width = 375, .height = 375,
+            .transparent = true};
+}
+
+constexpr std::array kTwoByTwoProblemArea{
+    twoByTwoDigit(Label(38), 960, 2760),
+    ControlSpec{.control = Label(33), .left = 1440, .top = 2760, .width = 495, .height = 495,
+                .font = kTwoByTwoDigitFont, .fore = colours::Black, .transparent = true},
+    twoByTwoDigit(Label(34), 1920, 2760),
+    ControlSpec{.control = Image(3), .left = 600, .top = 3240, .width = 480, .height = 480,
+                .picture = PictureId::MultiplicationSign},
+    twoByTwoDigit(Label(39), 1440, 3240),
+    twoByTwoDigit(Label(42), 1920, 3240),
+    ControlSpec{.control = LineControl(1), .left = 2880, .top = 3840, .width = 600 - 2880},
+    partialDigit(Label(43), 1080, 3960),
+    partialDigit(Label(44), 1560, 3960),
+    partialDigit(Label(45), 2040, 3960),
+    partialDigit(Label(46), 720, 4320),
+    partialDigit(Label(47), 1080, 4320),
+    partialDigit(Label(48), 1560, 4320),
+    ControlSpec{.control = LineControl(2), .left = 2880, .top = 4800, .width = 600 - 2880},
+    twoByTwoDigit(Label(40), 480, 4920),
+    twoByTwoDigit(Label(41), 960, 4920),
+    twoByTwoDigit(Label(35), 1440, 4920),
+    twoByTwoDigit(Label(36), 1920, 4920),
+};
+
+constexpr FontSpec kTimesTableDigitFont = pGothic(36);
+constexpr std::array kTimesTableProblemArea{
+    ControlSpec{.control = Label(33), .left = 360, .top = 4800, .width = 735, .height = 615,
+                .font = kTimesTableDigitFont, .transparent = true},
+    ControlSpec{.control = Image(3), .left = 1080, .top = 4920, .width = 480, .height = 480,
+                .picture = PictureId::MultiplicationSign},
+    ControlSpec{.control = Label(34), .left = 1800, .top = 4800, .width = 735, .height = 615,
+                .font = kTimesTableDigitFont, .transparent = true},
+    ControlSpec{.control = Image(4), .left = 2520, .top = 4920, .width = 480, .height = 480,
+                .picture = PictureId::EqualsSign},
+    ControlSpec{.control = Label(35), .left = 3120, .top = 4800, .width = 615, .height = 615,
+                .font = kTimesTableDigitFont, .transparent = true},
+    ControlSpec{.control = Label(36), .left = 3720, .top = 4800, .width = 615, .height = 615,
+                .font = kTimesTableDigitFont, .transparent = true},
+    ControlSpec{.control = Command(14), .left = 5280, .top = 4680, .width = 855, .height = 495,
+                .text = "ヒント"},
+};
+// clang-format on
+
+constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+
+constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt};
+constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
+
+void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
+    constexpr int kCells = 16;
+    constexpr int kStep = 600;
+    constexpr std::array kCardLefts{360, 5880};  // Left card, Right card
+    for (std::size_t card = 0; card < kCardLefts.size(); ++card) {
+        for (int k = 1; k <= kCells; ++k) {
+            const int row = (k - 1) / 4;
+            const int column = (k - 1) % 4;
+            controls.push_back({.control = Label(static_cast<int>(card) * kCells + k),
+                                .left = kCardLefts[card] + kStep * column,
+                                .top = 240 + kStep * row,
+                                .width = 615,
+                                .height = 615,
+                                .font = pGothic(cellPoints),
+                                .back = colours::LightGreen,
+                                .fore = colours::WindowText,
+                                .alignment = Alignment::Center,
+                                .border = true});
+        }
+    }
+}
+
+void addDigitButtons(std::vector<ControlSpec>& controls) {
+    for (int d = 0; d <= 9; ++d) {
+        const bool gothic = d == 2;  // the one button drawn in the fixed-width face
+        controls.push_back({.control = Command(d + 2),
+                            .left = 5280 + 600 * (d % 5),
+                            .top = d < 5 ? 2880 : 3480,
+                            .width = 615,
+                            .height = 615,
+                            .text = kDigitCaptions[static_cast<std::size_t>(d)],
+                            .font = {gothic ? kGothic : kPGothic, 20.25}});
+    }
+}
+
+void addShared(std::vector<ControlSpec>& controls, GameWindow window) {
+    for (const SharedControl& shared : kSharedControls) {
+        ControlSpec spec = shared.spec;
+        const Place place = shared.places[indexOf(window)];
+        spec.left = place.left;
+        spec.top = place.top;
+        if (window == GameWindow::Form7 && shared.timesTableAlignment)
+            spec.alignment = *shared.timesTableAlignment;
+        controls.push_back(spec);
+    }
+}
+
+WindowLayout gameLayout(WindowId id, GameWindow window, std::string_view caption,
+                        std::span<const ControlSpec> problemArea, std::vector<MenuSpec> menus) {
+    WindowLayout layout{.id = id,
+                        .caption = caption,
+                        .left = kScreenLeft,
+                        .top = kGameScreenTop,
+                        .width = kClientWidth,
+                        .height = kClientHeight,
+                        .back = colours::White,
+                        .fore = colours::Green,
+                        .controls = {},
+                        .menus = std::move(menus)};
+    addCards(layout.controls, window == GameWindow::Form7 ? 15.75 : 12);
+    addDigitButtons(layout.controls);
+    addShared(layout.controls, window);
+    layout.controls.insert(layout.controls.end(), problemArea.begin(), problemArea.end());
+    return layout;
+}
+
+WindowLayout menuLayout() {
+    return {.id = WindowId::Form1,
+            .caption = kMenuCaption,
+            .left = kScreenLeft,
+            .top = kMenuScreenTop,
+            .width = kClientWidth,
+            .height = kClientHeight,
+            .back = colours::LightGreen,
+            .fore = colours::Green,
+            .controls = {kMenuControls.begin(), kMenuControls.end()},
+            .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
+}
+
+std::array<WindowLayout, 5> buildLayouts() {
+    return {
+        menuLayout(),
+        gameLayout(WindowId::Form7, GameWindow::Form7, kTimesTableCaption, kTimesTableProblemArea,
+                   {kStart, kBack}),
+        gameLayout(WindowId::Form5, GameWindow::Form5, kTwoByOneCaption, kColumnProblemArea,
+                   {kStart, kBack}),
+        gameLayout(WindowId::Form2, GameWindow::Form2, kTwoThreeByOneCaption, kColumnProblemArea,
+                   {kStart, kBack}),
+        gameLayout(WindowId::Form4, GameWindow::Form4, kTwoByTwoCaption, kTwoByTwoProblemArea,
+                   {kStart,
+                    kBack,
+                    {MenuItem::HINT, "レベル(&L)", std::nullopt},
+                    {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
+                    {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}}),
+    };
+}
+
+}  // namespace
+
+const ControlSpec* WindowLayout::find(Control control) const {
+    const auto it =
+        std::find_if(controls.begin(), controls.end(),
+                     [control](const ControlSpec& spec) { return spec.control == control; });
+    return it == controls.end() ? nullptr : &*it;
+}
+
+const WindowLayout& layoutOf(WindowId id) {
+    static const std::array<WindowLayout, 5> layouts = buildLayouts();
+    const auto it = std::find_if(layouts.begin(), layouts.end(),
+                                 [id](const WindowLayout& layout) { return layout.id == id; });
+    return *it;
+}
+
+}  // namespace mirupot
