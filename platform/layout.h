@@ -30,7 +30,7 @@ struct ControlSpec {
     std::string_view text{};  // caption of a Label or CommandButton, text of a TextBox
     FontSpec font{};
     std::optional<Colour> back{};  // nullopt: the window's back colour
-    std::optional<Colour> fore{};  // nullopt: the window's fore colour
+    std::optional<Colour> fore{};  // nullopt: window text (controls do not take the window's)
     Alignment alignment = Alignment::Left;
     bool border = false;
     bool transparent = false;  // labels only: the window shows between the letters
