@@ -28,10 +28,14 @@ std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context) {
 
 Control menuButtonOf(GameMode mode) {
     switch (mode) {
-        case GameMode::TimesTable: return Command(6);
-        case GameMode::TwoByOne: return Command(14);
-        case GameMode::TwoThreeByOne: return Command(9);
-        case GameMode::TwoByTwo: return Command(10);
+        case GameMode::TimesTable:
+            return Command(6);
+        case GameMode::TwoByOne:
+            return Command(14);
+        case GameMode::TwoThreeByOne:
+            return Command(9);
+        case GameMode::TwoByTwo:
+            return Command(10);
     }
     return Command(0);
 }
@@ -54,7 +58,9 @@ void Program::menu(MenuItem item) {
 }
 
 // Closing the menu window ends the program, as its "おわる" does.
-void Program::closeRequested() { toolkit_.endProgram(); }
+void Program::closeRequested() {
+    toolkit_.endProgram();
+}
 
 const GameWindow* Program::gameWindow(GameMode mode) const {
     return windows_[static_cast<std::size_t>(mode)].get();

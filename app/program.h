@@ -15,7 +15,7 @@ namespace mirupot {
 // The program: the menu window Form1 and the four game windows, each made and loaded the first
 // time the menu shows it and kept, shown or hidden, until the program ends.
 class Program : public WindowEvents {
-public:
+  public:
     Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random);
 
     // Opens the menu window and nothing else.
@@ -30,7 +30,7 @@ public:
     const GameWindow* gameWindow(GameMode mode) const;
     std::int16_t speakCountdown() const { return speakCountdown_; }
 
-private:
+  private:
     void open(GameMode mode);
 
     WindowToolkit& toolkit_;

@@ -10,14 +10,20 @@ enum class GameMode : std::uint8_t { TimesTable, TwoByOne, TwoThreeByOne, TwoByT
 
 constexpr WindowId windowOf(GameMode mode) {
     switch (mode) {
-        case GameMode::TimesTable: return WindowId::Form7;
-        case GameMode::TwoByOne: return WindowId::Form5;
-        case GameMode::TwoThreeByOne: return WindowId::Form2;
-        case GameMode::TwoByTwo: return WindowId::Form4;
+        case GameMode::TimesTable:
+            return WindowId::Form7;
+        case GameMode::TwoByOne:
+            return WindowId::Form5;
+        case GameMode::TwoThreeByOne:
+            return WindowId::Form2;
+        case GameMode::TwoByTwo:
+            return WindowId::Form4;
     }
     return WindowId::Form1;
 }
 
-constexpr bool isColumnMode(GameMode mode) { return mode != GameMode::TimesTable; }
+constexpr bool isColumnMode(GameMode mode) {
+    return mode != GameMode::TimesTable;
+}
 
 }  // namespace mirupot

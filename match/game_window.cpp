@@ -39,11 +39,18 @@ void GameWindow::click(Control button) {
 
 void GameWindow::menu(MenuItem item) {
     switch (item) {
-        case MenuItem::HAJIMARI: HAJIMARI(); break;
-        case MenuItem::MENU_END: MENU_END(); break;
+        case MenuItem::HAJIMARI:
+            HAJIMARI();
+            break;
+        case MenuItem::MENU_END:
+            MENU_END();
+            break;
         case MenuItem::L1:
-        case MenuItem::L2: chooseLevel(item); break;
-        case MenuItem::HINT: break;
+        case MenuItem::L2:
+            chooseLevel(item);
+            break;
+        case MenuItem::HINT:
+            break;
     }
 }
 
@@ -51,7 +58,9 @@ void GameWindow::tick(Control timer) {
     if (timer == Timer(1)) timerTick();
 }
 
-void GameWindow::closeRequested() { MENU_END(); }
+void GameWindow::closeRequested() {
+    MENU_END();
+}
 
 void GameWindow::SAISHO() {
     setVisible(Image(1), true);
@@ -67,7 +76,8 @@ void GameWindow::SAISHO() {
     setVisible(Label(37), false);
     showDigitButtons(true);
     if (isTimesTable()) setVisible(kHintButton, true);
-    for (int cell = kFirstCell; cell <= kCells; ++cell) setBackColor(Label(cell), colours::LightGreen);
+    for (int cell = kFirstCell; cell <= kCells; ++cell)
+        setBackColor(Label(cell), colours::LightGreen);
     if (isTimesTable()) return;
     for (const int label : {38, 33, 34, 40, 41, 35, 36}) setCaption(Label(label), "");
     if (mode_ == GameMode::TwoByTwo) {
@@ -75,7 +85,9 @@ void GameWindow::SAISHO() {
     }
 }
 
-void GameWindow::MENU_END() { context_.toolkit.hide(window()); }
+void GameWindow::MENU_END() {
+    context_.toolkit.hide(window());
+}
 
 void GameWindow::KIRIKAE() {
     // The arrows point at the side to answer next, whatever this answer earns.
@@ -162,11 +174,17 @@ void GameWindow::setInterval(Control timer, int milliseconds) {
     context_.toolkit.setInterval(window(), timer, milliseconds);
 }
 
-void GameWindow::cls() { context_.toolkit.cls(window()); }
+void GameWindow::cls() {
+    context_.toolkit.cls(window());
+}
 
-void GameWindow::line(const Figure& figure) { context_.toolkit.line(window(), figure); }
+void GameWindow::line(const Figure& figure) {
+    context_.toolkit.line(window(), figure);
+}
 
-void GameWindow::pause(int milliseconds) { context_.toolkit.pause(milliseconds); }
+void GameWindow::pause(int milliseconds) {
+    context_.toolkit.pause(milliseconds);
+}
 
 void GameWindow::play(std::string_view fileName, PlayMode mode) {
     context_.sound.play(soundPath(context_.toolkit.programDirectory(), fileName), mode);

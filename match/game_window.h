@@ -12,7 +12,7 @@ namespace mirupot {
 // What the four game windows share: the load, the reset look, the return to the menu, the
 // marking of the cards and the win display. The two mode families add the match itself.
 class GameWindow : public WindowEvents {
-public:
+  public:
     GameWindow(GameMode mode, GameContext context);
     ~GameWindow() override = default;
     GameWindow(const GameWindow&) = delete;
@@ -30,7 +30,7 @@ public:
     void tick(Control timer) override;
     void closeRequested() override;
 
-protected:
+  protected:
     virtual void HAJIMARI() = 0;
     virtual void pressDigit(int digit) = 0;
     virtual void pressHintButton() {}
@@ -63,7 +63,7 @@ protected:
     MatchState state_;
     GameContext context_;
 
-private:
+  private:
     void showDigitButtons(bool visible);
 
     GameMode mode_;

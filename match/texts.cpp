@@ -2,8 +2,12 @@
 
 namespace mirupot {
 
-std::string blankNumber(int value) { return " " + std::to_string(value); }
+std::string blankNumber(int value) {
+    return " " + std::to_string(value);
+}
 
-std::string digitText(int digit) { return std::string(1, static_cast<char>('0' + digit % 10)); }
+std::string digitText(int digit) {
+    return std::string(1, static_cast<char>('0' + digit % 10));
+}
 
 }  // namespace mirupot

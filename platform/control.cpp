@@ -5,35 +5,59 @@ namespace mirupot {
 std::string controlName(Control control) {
     const char* kind = "";
     switch (control.kind) {
-        case ControlKind::Label: kind = "Label"; break;
-        case ControlKind::Command: kind = "Command"; break;
-        case ControlKind::Image: kind = "Image"; break;
-        case ControlKind::Picture: kind = "Picture"; break;
-        case ControlKind::Text: kind = "Text"; break;
-        case ControlKind::Line: kind = "Line"; break;
-        case ControlKind::Timer: kind = "Timer"; break;
+        case ControlKind::Label:
+            kind = "Label";
+            break;
+        case ControlKind::Command:
+            kind = "Command";
+            break;
+        case ControlKind::Image:
+            kind = "Image";
+            break;
+        case ControlKind::Picture:
+            kind = "Picture";
+            break;
+        case ControlKind::Text:
+            kind = "Text";
+            break;
+        case ControlKind::Line:
+            kind = "Line";
+            break;
+        case ControlKind::Timer:
+            kind = "Timer";
+            break;
     }
     return kind + std::to_string(control.number);
 }
 
 std::string menuItemName(MenuItem item) {
     switch (item) {
-        case MenuItem::HAJIMARI: return "HAJIMARI";
-        case MenuItem::MENU_END: return "MENU_END";
-        case MenuItem::HINT: return "HINT";
-        case MenuItem::L1: return "L1";
-        case MenuItem::L2: return "L2";
+        case MenuItem::HAJIMARI:
+            return "HAJIMARI";
+        case MenuItem::MENU_END:
+            return "MENU_END";
+        case MenuItem::HINT:
+            return "HINT";
+        case MenuItem::L1:
+            return "L1";
+        case MenuItem::L2:
+            return "L2";
     }
     return {};
 }
 
 std::string windowName(WindowId id) {
     switch (id) {
-        case WindowId::Form1: return "Form1";
-        case WindowId::Form7: return "Form7";
-        case WindowId::Form5: return "Form5";
-        case WindowId::Form2: return "Form2";
-        case WindowId::Form4: return "Form4";
+        case WindowId::Form1:
+            return "Form1";
+        case WindowId::Form7:
+            return "Form7";
+        case WindowId::Form5:
+            return "Form5";
+        case WindowId::Form2:
+            return "Form2";
+        case WindowId::Form4:
+            return "Form4";
     }
     return {};
 }

@@ -16,13 +16,27 @@ struct Control {
     friend constexpr auto operator<=>(const Control&, const Control&) = default;
 };
 
-constexpr Control Label(int n) { return {ControlKind::Label, static_cast<std::int16_t>(n)}; }
-constexpr Control Command(int n) { return {ControlKind::Command, static_cast<std::int16_t>(n)}; }
-constexpr Control Image(int n) { return {ControlKind::Image, static_cast<std::int16_t>(n)}; }
-constexpr Control Picture(int n) { return {ControlKind::Picture, static_cast<std::int16_t>(n)}; }
-constexpr Control Text(int n) { return {ControlKind::Text, static_cast<std::int16_t>(n)}; }
-constexpr Control LineControl(int n) { return {ControlKind::Line, static_cast<std::int16_t>(n)}; }
-constexpr Control Timer(int n) { return {ControlKind::Timer, static_cast<std::int16_t>(n)}; }
+constexpr Control Label(int n) {
+    return {ControlKind::Label, static_cast<std::int16_t>(n)};
+}
+constexpr Control Command(int n) {
+    return {ControlKind::Command, static_cast<std::int16_t>(n)};
+}
+constexpr Control Image(int n) {
+    return {ControlKind::Image, static_cast<std::int16_t>(n)};
+}
+constexpr Control Picture(int n) {
+    return {ControlKind::Picture, static_cast<std::int16_t>(n)};
+}
+constexpr Control Text(int n) {
+    return {ControlKind::Text, static_cast<std::int16_t>(n)};
+}
+constexpr Control LineControl(int n) {
+    return {ControlKind::Line, static_cast<std::int16_t>(n)};
+}
+constexpr Control Timer(int n) {
+    return {ControlKind::Timer, static_cast<std::int16_t>(n)};
+}
 
 // "Label17", "Command2", "Line1": the name a reader of the window's layout knows.
 std::string controlName(Control control);

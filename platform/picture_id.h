@@ -24,18 +24,30 @@ enum class PictureId : std::uint8_t {
 // Base name of the picture's SVG under assets/pictures (and the Qt resource ":/pictures/").
 constexpr std::string_view pictureFileName(PictureId id) {
     switch (id) {
-        case PictureId::None: return "";
-        case PictureId::SmilingFace: return "smiling_face.svg";
-        case PictureId::LaughingFace: return "laughing_face.svg";
-        case PictureId::PlainFace: return "plain_face.svg";
-        case PictureId::ArrowLeft: return "arrow_left.svg";
-        case PictureId::ArrowRight: return "arrow_right.svg";
-        case PictureId::MultiplicationSign: return "multiplication_sign.svg";
-        case PictureId::EqualsSign: return "equals_sign.svg";
-        case PictureId::RedCircleMark: return "red_circle_mark.svg";
-        case PictureId::Rabbit: return "rabbit.svg";
-        case PictureId::Bear: return "bear.svg";
-        case PictureId::ProgramIcon: return "mirupot.svg";
+        case PictureId::None:
+            return "";
+        case PictureId::SmilingFace:
+            return "smiling_face.svg";
+        case PictureId::LaughingFace:
+            return "laughing_face.svg";
+        case PictureId::PlainFace:
+            return "plain_face.svg";
+        case PictureId::ArrowLeft:
+            return "arrow_left.svg";
+        case PictureId::ArrowRight:
+            return "arrow_right.svg";
+        case PictureId::MultiplicationSign:
+            return "multiplication_sign.svg";
+        case PictureId::EqualsSign:
+            return "equals_sign.svg";
+        case PictureId::RedCircleMark:
+            return "red_circle_mark.svg";
+        case PictureId::Rabbit:
+            return "rabbit.svg";
+        case PictureId::Bear:
+            return "bear.svg";
+        case PictureId::ProgramIcon:
+            return "mirupot.svg";
     }
     return "";
 }

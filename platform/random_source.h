@@ -3,7 +3,7 @@
 namespace mirupot {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // Mixes the time of day into the running generator.
     virtual void reseed() = 0;

@@ -1,8 +1,8 @@
 #include "platform/wav_info.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <algorithm>
 #include <fstream>
 #include <string_view>
 #include <vector>

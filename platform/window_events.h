@@ -7,7 +7,7 @@ namespace mirupot {
 // What a window hands to the game. The toolkit delivers one event at a time and never while
 // another handler is still running.
 class WindowEvents {
-public:
+  public:
     virtual ~WindowEvents() = default;
     virtual void click(Control button) = 0;
     virtual void menu(MenuItem item) = 0;

@@ -11,7 +11,7 @@ namespace mirupot {
 
 // Everything the game does to its windows. The game sets state and never reads it back.
 class WindowToolkit {
-public:
+  public:
     virtual ~WindowToolkit() = default;
 
     // Builds the window from its layout; does nothing when it is built already.

@@ -10,9 +10,12 @@ namespace {
 
 const char* styleName(FigureStyle style) {
     switch (style) {
-        case FigureStyle::Line: return "Line";
-        case FigureStyle::Box: return "Box";
-        case FigureStyle::FilledBox: return "FilledBox";
+        case FigureStyle::Line:
+            return "Line";
+        case FigureStyle::Box:
+            return "Box";
+        case FigureStyle::FilledBox:
+            return "FilledBox";
     }
     return "";
 }
@@ -41,8 +44,8 @@ std::string soundEntry(std::string_view fileName, PlayMode mode) {
 
 std::string figureEntry(WindowId window, const Figure& f) {
     return windowName(window) + " " + styleName(f.style) + " (" + std::to_string(f.x1) + "," +
-           std::to_string(f.y1) + ")-(" + std::to_string(f.x2) + "," + std::to_string(f.y2) +
-           ") " + colourName(f.colour);
+           std::to_string(f.y1) + ")-(" + std::to_string(f.x2) + "," + std::to_string(f.y2) + ") " +
+           colourName(f.colour);
 }
 
 RecordingToolkit::RecordingToolkit(std::string programDirectory)
@@ -61,7 +64,9 @@ void RecordingToolkit::build(WindowId window) {
     record(windowName(window) + " build");
 }
 
-bool RecordingToolkit::isBuilt(WindowId window) const { return windowState(window).built; }
+bool RecordingToolkit::isBuilt(WindowId window) const {
+    return windowState(window).built;
+}
 
 void RecordingToolkit::setEvents(WindowId window, WindowEvents* events) {
     windowState(window).events = events;
@@ -119,7 +124,9 @@ void RecordingToolkit::line(WindowId window, const Figure& figure) {
     record(figureEntry(window, figure));
 }
 
-void RecordingToolkit::pause(int milliseconds) { record("pause " + std::to_string(milliseconds)); }
+void RecordingToolkit::pause(int milliseconds) {
+    record("pause " + std::to_string(milliseconds));
+}
 
 bool RecordingToolkit::changeDirectory(const std::string& directory) {
     currentDirectory_ = directory;
@@ -189,7 +196,9 @@ const std::vector<Figure>& RecordingToolkit::figures(WindowId window) const {
     return windowState(window).figures;
 }
 
-bool RecordingToolkit::shown(WindowId window) const { return windowState(window).shown; }
+bool RecordingToolkit::shown(WindowId window) const {
+    return windowState(window).shown;
+}
 
 std::vector<std::string> RecordingToolkit::since(std::size_t mark) const {
     return {journal_.begin() + static_cast<std::ptrdiff_t>(std::min(mark, journal_.size())),

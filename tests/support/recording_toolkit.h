@@ -14,7 +14,7 @@ namespace mirupot::testing {
 // A WindowToolkit and SoundPlayer that keeps what a pupil would see (each control's current
 // state, built from the real layouts) and one journal of every screen change and sound in order.
 class RecordingToolkit : public WindowToolkit, public SoundPlayer {
-public:
+  public:
     struct ControlState {
         std::string text;  // caption or text
         std::optional<Colour> back;
@@ -56,7 +56,9 @@ public:
 
     // What a pupil sees and hears.
     const ControlState& state(WindowId window, Control control) const;
-    std::string caption(WindowId window, Control control) const { return state(window, control).text; }
+    std::string caption(WindowId window, Control control) const {
+        return state(window, control).text;
+    }
     Colour backColor(WindowId window, Control control) const;
     bool visible(WindowId window, Control control) const { return state(window, control).visible; }
     PictureId picture(WindowId window, Control control) const {
@@ -80,7 +82,7 @@ public:
     std::size_t find(const std::string& entry, std::size_t from = 0) const;
     void clearJournal() { journal_.clear(); }
 
-private:
+  private:
     struct WindowState {
         bool built = false;
         bool shown = false;

@@ -11,7 +11,7 @@ namespace mirupot::testing {
 // Gives the scripted values first, then values from a fixed-seed generator, so tests are
 // repeatable. Counts reseeds.
 class ScriptedRandom : public RandomSource {
-public:
+  public:
     explicit ScriptedRandom(std::uint32_t seed = 1) : engine_(seed) {}
 
     void reseed() override { ++reseeds_; }
@@ -23,7 +23,7 @@ public:
     std::size_t pending() const { return script_.size(); }
     int reseeds() const { return reseeds_; }
 
-private:
+  private:
     std::deque<float> script_;
     std::mt19937 engine_;
     int reseeds_ = 0;

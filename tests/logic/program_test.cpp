@@ -1,0 +1,174 @@
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recording_toolkit.h"
+#include "support/scripted_random.h"
+
+namespace mirupot {
+namespace {
+
+using testing::RecordingToolkit;
+using testing::ScriptedRandom;
+using testing::soundEntry;
+using testing::visibleEntry;
+
+struct MenuCase {
+    Control button;
+    GameMode mode;
+    WindowId window;
+};
+
+constexpr MenuCase kMenuCases[] = {
+    {Command(6), GameMode::TimesTable, WindowId::Form7},
+    {Command(14), GameMode::TwoByOne, WindowId::Form5},
+    {Command(9), GameMode::TwoThreeByOne, WindowId::Form2},
+    {Command(10), GameMode::TwoByTwo, WindowId::Form4},
+};
+
+class ProgramTest : public ::testing::Test {
+  protected:
+    RecordingToolkit toolkit{"/usr/share/mirupot"};
+    ScriptedRandom random;
+    Program program{toolkit, toolkit, random};
+};
+
+TEST_F(ProgramTest, StartShowsTheMenuWindowAndNothingElse) {
+    program.start();
+    EXPECT_TRUE(toolkit.shown(WindowId::Form1));
+    for (const MenuCase& c : kMenuCases) {
+        EXPECT_FALSE(toolkit.isBuilt(c.window)) << windowName(c.window);
+        EXPECT_EQ(program.gameWindow(c.mode), nullptr);
+    }
+    EXPECT_TRUE(toolkit.soundsSince().empty());
+}
+
+TEST_F(ProgramTest, EachMenuButtonLoadsItsWindowWithTheChimeIntoTheResetLook) {
+    program.start();
+    for (const MenuCase& c : kMenuCases) {
+        SCOPED_TRACE(windowName(c.window));
+        const auto before = toolkit.mark();
+        ASSERT_TRUE(toolkit.click(WindowId::Form1, c.button));
+        EXPECT_TRUE(toolkit.shown(c.window));
+        ASSERT_NE(program.gameWindow(c.mode), nullptr);
+        EXPECT_EQ(toolkit.soundsSince(before), std::vector<std::string>{"CLKANS.WAV async"});
+        EXPECT_EQ(toolkit.currentDirectory(), "/usr/share/mirupot");
+        // The menu's drawings are cleared before the window shows.
+        EXPECT_EQ(toolkit.since(before).front(), "Form1 cls");
+        // The chime starts before the reset look; the window shows after both.
+        const auto chime = toolkit.find(soundEntry("CLKANS.WAV", PlayMode::Async), before);
+        const auto reset = toolkit.find(visibleEntry(c.window, Image(3), true), before);
+        const auto show = toolkit.find(windowName(c.window) + " show", before);
+        EXPECT_LT(chime, reset);
+        EXPECT_LT(reset, show);
+
+        EXPECT_TRUE(toolkit.visible(c.window, Image(1)));
+        EXPECT_FALSE(toolkit.visible(c.window, Image(2)));
+        EXPECT_TRUE(toolkit.visible(c.window, Image(3)));
+        EXPECT_FALSE(toolkit.visible(c.window, Image(9)));
+        EXPECT_FALSE(toolkit.visible(c.window, Image(10)));
+        EXPECT_FALSE(toolkit.visible(c.window, Label(37)));
+        for (int digit = 0; digit <= 9; ++digit)
+            EXPECT_TRUE(toolkit.visible(c.window, Command(digit + 2)));
+        for (int cell = 1; cell <= 32; ++cell) {
+            EXPECT_EQ(toolkit.backColor(c.window, Label(cell)), colours::LightGreen);
+            EXPECT_EQ(toolkit.caption(c.window, Label(cell)), "");
+        }
+        if (c.mode == GameMode::TimesTable) {
+            EXPECT_TRUE(toolkit.visible(c.window, Image(4)));
+            EXPECT_TRUE(toolkit.visible(c.window, Command(14)));
+        } else {
+            EXPECT_TRUE(toolkit.visible(c.window, LineControl(1)));
+        }
+        // No match has started: the greeting stays and the counter shows its stars.
+        EXPECT_EQ(toolkit.caption(c.window, Text(6)), "*****");
+        EXPECT_NE(toolkit.caption(c.window, Text(5)).find("MIRUPOT"), std::string::npos);
+        const MatchState& state = program.gameWindow(c.mode)->state();
+        EXPECT_EQ(state.problemOpen, 0);
+        EXPECT_EQ(state.turn, 0);
+        EXPECT_EQ(state.problemIndex, 0);
+    }
+    // All four stay loaded at once.
+    for (const MenuCase& c : kMenuCases) EXPECT_TRUE(toolkit.shown(c.window));
+}
+
+TEST_F(ProgramTest, DigitButtonsDoNothingBeforeTheFirstMatch) {
+    program.start();
+    for (const MenuCase& c : kMenuCases) {
+        SCOPED_TRACE(windowName(c.window));
+        toolkit.click(WindowId::Form1, c.button);
+        const auto before = toolkit.mark();
+        for (int digit = 0; digit <= 9; ++digit) toolkit.click(c.window, Command(digit + 2));
+        if (c.mode == GameMode::TimesTable) toolkit.click(c.window, Command(14));
+        EXPECT_TRUE(toolkit.since(before).empty());
+    }
+}
+
+TEST_F(ProgramTest, BackHidesTheWindowAndTheMenuShowsItAgainAsLeftWithoutChime) {
+    program.start();
+    for (const MenuCase& c : kMenuCases) {
+        SCOPED_TRACE(windowName(c.window));
+        toolkit.click(WindowId::Form1, c.button);
+        ASSERT_TRUE(toolkit.menu(c.window, MenuItem::HAJIMARI));
+        const MatchState before = program.gameWindow(c.mode)->state();
+        const std::string problemNumber = toolkit.caption(c.window, Text(6));
+        const std::string prompt = toolkit.caption(c.window, Text(5));
+
+        ASSERT_TRUE(toolkit.menu(c.window, MenuItem::MENU_END));
+        EXPECT_FALSE(toolkit.shown(c.window));
+        EXPECT_TRUE(toolkit.shown(WindowId::Form1));
+
+        const auto reopen = toolkit.mark();
+        toolkit.click(WindowId::Form1, c.button);
+        EXPECT_TRUE(toolkit.shown(c.window));
+        EXPECT_TRUE(toolkit.soundsSince(reopen).empty());
+        EXPECT_EQ(toolkit.since(reopen),
+                  (std::vector<std::string>{"Form1 cls", windowName(c.window) + " show"}));
+        const MatchState& after = program.gameWindow(c.mode)->state();
+        EXPECT_EQ(after.problemIndex, before.problemIndex);
+        EXPECT_EQ(after.turn, before.turn);
+        EXPECT_EQ(after.currentProduct, before.currentProduct);
+        EXPECT_EQ(after.cardNumbers, before.cardNumbers);
+        EXPECT_EQ(toolkit.caption(c.window, Text(6)), problemNumber);
+        EXPECT_EQ(toolkit.caption(c.window, Text(5)), prompt);
+    }
+}
+
+TEST_F(ProgramTest, ClickingTheButtonOfAShownWindowOnlyBringsItToTheFront) {
+    program.start();
+    toolkit.click(WindowId::Form1, Command(14));
+    const auto before = toolkit.mark();
+    toolkit.click(WindowId::Form1, Command(14));
+    EXPECT_EQ(toolkit.since(before), (std::vector<std::string>{"Form1 cls", "Form5 show"}));
+}
+
+TEST_F(ProgramTest, TheFrameCloseBoxOfAGameWindowHidesItLikeBack) {
+    program.start();
+    toolkit.click(WindowId::Form1, Command(10));
+    ASSERT_TRUE(toolkit.close(WindowId::Form4));
+    EXPECT_FALSE(toolkit.shown(WindowId::Form4));
+    EXPECT_FALSE(toolkit.ended());
+    const auto reopen = toolkit.mark();
+    toolkit.click(WindowId::Form1, Command(10));
+    EXPECT_TRUE(toolkit.soundsSince(reopen).empty());
+}
+
+TEST_F(ProgramTest, QuitFromTheMenuEndsTheProgramAtOnceInTheMiddleOfAMatch) {
+    program.start();
+    toolkit.click(WindowId::Form1, Command(14));
+    toolkit.menu(WindowId::Form5, MenuItem::HAJIMARI);
+    const auto before = toolkit.mark();
+    ASSERT_TRUE(toolkit.menu(WindowId::Form1, MenuItem::MENU_END));
+    EXPECT_TRUE(toolkit.ended());
+    EXPECT_EQ(toolkit.since(before), std::vector<std::string>{"end"});
+}
+
+TEST_F(ProgramTest, ClosingTheMenuWindowEndsTheProgram) {
+    program.start();
+    toolkit.click(WindowId::Form1, Command(6));
+    ASSERT_TRUE(toolkit.close(WindowId::Form1));
+    EXPECT_TRUE(toolkit.ended());
+}
+
+}  // namespace
+}  // namespace mirupot
