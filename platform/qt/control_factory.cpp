@@ -1,0 +1,129 @@
+#include "platform/qt/control_factory.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/qt/font_setup.h"
+#include "platform/qt/line_view.h"
+#include "platform/qt/picture_view.h"
+#include "platform/qt/qt_colour.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/twips.h"
+
+namespace mirupot {
+
+namespace {
+
+Qt::Alignment horizontal(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Left:
+            return Qt::AlignLeft;
+        case Alignment::Center:
+            return Qt::AlignHCenter;
+        case Alignment::Right:
+            return Qt::AlignRight;
+    }
+    return Qt::AlignLeft;
+}
+
+QColor backOf(const ControlSpec& spec, const WindowLayout& layout) {
+    return toQColor(spec.back.value_or(layout.back));
+}
+
+QColor foreOf(const ControlSpec& spec) {
+    return toQColor(spec.fore.value_or(colours::WindowText));
+}
+
+QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, double scale,
+                   QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(toQString(spec.text));
+    label->setFont(layoutFont(spec.font, scale));
+    // The text stands at the top of the label, as on the original.
+    label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
+    label->setIndent(0);
+    label->setMargin(0);
+    if (spec.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, foreOf(spec));
+    palette.setColor(QPalette::Window, backOf(spec, layout));
+    label->setPalette(palette);
+    label->setAutoFillBackground(!spec.transparent);
+    return label;
+}
+
+QWidget* makeButton(const ControlSpec& spec, double scale, QWidget* parent) {
+    auto* button = new QPushButton(toQString(spec.text), parent);
+    button->setFont(layoutFont(spec.font, scale));
+    // The pupil works with the mouse: no focus frame moving from button to button.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* makeTextBox(const ControlSpec& spec, const WindowLayout& layout, double scale,
+                     QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    // The game never reads a text box: no caret, no selection.
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFrame(spec.border);
+    box->setFont(layoutFont(spec.font, scale));
+    box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, backOf(spec, layout));
+    palette.setColor(QPalette::Text, foreOf(spec));
+    box->setPalette(palette);
+    box->setText(toQString(spec.text));
+    box->setCursorPosition(0);
+    return box;
+}
+
+QWidget* makePicture(const ControlSpec& spec, const WindowLayout& layout, double scale,
+                     QWidget* parent) {
+    const bool pictureBox = spec.control.kind == ControlKind::Picture;
+    return new PictureView(spec.picture,
+                           pictureBox ? std::optional(backOf(spec, layout)) : std::nullopt, scale,
+                           parent);
+}
+
+}  // namespace
+
+QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, double scale,
+                           QWidget* clientArea) {
+    QWidget* widget = nullptr;
+    switch (spec.control.kind) {
+        case ControlKind::Label:
+            widget = makeLabel(spec, layout, scale, clientArea);
+            break;
+        case ControlKind::Command:
+            widget = makeButton(spec, scale, clientArea);
+            break;
+        case ControlKind::Text:
+            widget = makeTextBox(spec, layout, scale, clientArea);
+            break;
+        case ControlKind::Image:
+        case ControlKind::Picture:
+            widget = makePicture(spec, layout, scale, clientArea);
+            break;
+        case ControlKind::Line:
+            widget =
+                new LineView(toPixelPoint(spec.x1(), spec.y1(), scale),
+                             toPixelPoint(spec.x2(), spec.y2(), scale), foreOf(spec), clientArea);
+            break;
+        case ControlKind::Timer:
+            return nullptr;
+    }
+    if (spec.control.kind != ControlKind::Line)
+        widget->setGeometry(toPixelRect(spec.left, spec.top, spec.width, spec.height, scale));
+    widget->setObjectName(QString::fromStdString(controlName(spec.control)));
+    return widget;
+}
+
+}  // namespace mirupot

@@ -1,0 +1,158 @@
+#include "platform/qt/qt_window_toolkit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/layout.h"
+#include "platform/qt/hold_input.h"
+#include "platform/qt/layout_window.h"
+#include "platform/qt/picture_view.h"
+#include "platform/qt/program_directory.h"
+#include "platform/qt/qt_colour.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/window_surface.h"
+
+namespace mirupot {
+
+QtWindowToolkit::QtWindowToolkit() = default;
+QtWindowToolkit::~QtWindowToolkit() = default;
+
+LayoutWindow* QtWindowToolkit::window(WindowId window) const {
+    return windows_[static_cast<std::size_t>(window)].get();
+}
+
+template <typename Widget>
+Widget* QtWindowToolkit::widget(WindowId id, Control control) const {
+    LayoutWindow* built = window(id);
+    return built == nullptr ? nullptr : qobject_cast<Widget*>(built->control(control));
+}
+
+void QtWindowToolkit::build(WindowId id) {
+    auto& slot = windows_[static_cast<std::size_t>(id)];
+    if (!slot) slot = std::make_unique<LayoutWindow>(layoutOf(id), gate_, scale_);
+}
+
+bool QtWindowToolkit::isBuilt(WindowId id) const {
+    return window(id) != nullptr;
+}
+
+void QtWindowToolkit::setEvents(WindowId id, WindowEvents* events) {
+    if (LayoutWindow* built = window(id)) built->setEvents(events);
+}
+
+void QtWindowToolkit::show(WindowId id) {
+    build(id);
+    LayoutWindow* shown = window(id);
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void QtWindowToolkit::hide(WindowId id) {
+    if (LayoutWindow* built = window(id)) built->hide();
+}
+
+void QtWindowToolkit::setCaption(WindowId id, Control control, std::string_view text) {
+    if (auto* label = widget<QLabel>(id, control)) label->setText(toQString(text));
+}
+
+void QtWindowToolkit::setBackColor(WindowId id, Control control, Colour colour) {
+    auto* label = widget<QLabel>(id, control);
+    if (label == nullptr) return;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    label->setPalette(palette);
+}
+
+void QtWindowToolkit::setVisible(WindowId id, Control control, bool visible) {
+    LayoutWindow* built = window(id);
+    if (built == nullptr) return;
+    if (QWidget* shown = built->control(control)) shown->setVisible(visible);
+}
+
+void QtWindowToolkit::setText(WindowId id, Control control, std::string_view text) {
+    auto* box = widget<QLineEdit>(id, control);
+    if (box == nullptr) return;
+    box->setText(toQString(text));
+    // Show the text from its start, as a box too narrow for it does.
+    box->setCursorPosition(0);
+}
+
+void QtWindowToolkit::copyPicture(WindowId id, Control source, Control target) {
+    auto* from = widget<PictureView>(id, source);
+    auto* to = widget<PictureView>(id, target);
+    if (from != nullptr && to != nullptr) to->setPicture(from->picture());
+}
+
+void QtWindowToolkit::setInterval(WindowId id, Control timer, int milliseconds) {
+    if (LayoutWindow* built = window(id)) built->setInterval(timer, milliseconds);
+}
+
+void QtWindowToolkit::cls(WindowId id) {
+    if (LayoutWindow* built = window(id)) built->surface().clear();
+}
+
+void QtWindowToolkit::line(WindowId id, const Figure& figure) {
+    if (LayoutWindow* built = window(id)) built->surface().add(figure);
+}
+
+void QtWindowToolkit::pause(int milliseconds) {
+    pauseHoldingInput(milliseconds);
+}
+
+std::string QtWindowToolkit::programDirectory() const {
+    return soundDirectory(pathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
+                          pathFromUtf8(MIRUPOT_INSTALLED_DATA_DIR));
+}
+
+bool QtWindowToolkit::changeDirectory(const std::string& directory) {
+    std::error_code error;
+    std::filesystem::current_path(pathFromUtf8(directory), error);
+    return !error;
+}
+
+void QtWindowToolkit::endProgram() {
+    gate_.close();
+    for (const auto& built : windows_) {
+        if (!built) continue;
+        built->allowClose();
+        built->close();
+    }
+    QApplication::quit();
+}
+
+QWidget* QtWindowToolkit::windowWidget(WindowId id) const {
+    return window(id);
+}
+
+QWidget* QtWindowToolkit::clientArea(WindowId id) const {
+    LayoutWindow* built = window(id);
+    return built == nullptr ? nullptr : &built->surface();
+}
+
+QWidget* QtWindowToolkit::control(WindowId id, Control control) const {
+    LayoutWindow* built = window(id);
+    return built == nullptr ? nullptr : built->control(control);
+}
+
+QTimer* QtWindowToolkit::timer(WindowId id, Control timer) const {
+    LayoutWindow* built = window(id);
+    return built == nullptr ? nullptr : built->timer(timer);
+}
+
+QAction* QtWindowToolkit::menuAction(WindowId id, MenuItem item) const {
+    LayoutWindow* built = window(id);
+    return built == nullptr ? nullptr : built->menuAction(item);
+}
+
+const std::vector<Figure>& QtWindowToolkit::figures(WindowId id) const {
+    static const std::vector<Figure> none;
+    LayoutWindow* built = window(id);
+    return built == nullptr ? none : built->surface().figures();
+}
+
+}  // namespace mirupot
