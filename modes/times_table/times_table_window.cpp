@@ -1,14 +1,225 @@
 #include "modes/times_table/times_table_window.h"
 
+#include "match/sounds.h"
+#include "match/texts.h"
+#include "modes/times_table/card_fill.h"
+#include "modes/times_table/problem_order.h"
+#include "modes/times_table/spoken_words.h"
+#include "modes/times_table/tile_hint.h"
+#include "modes/times_table/times_table_numbers.h"
+#include "modes/times_table/times_table_texts.h"
+
 namespace mirupot {
+
+namespace {
+
+constexpr int kSpeakDelayMs = 1000;
+constexpr Control kFirstAnswerBox = Label(35);
+constexpr Control kSecondAnswerBox = Label(36);
+constexpr Control kFirstAnswerMark = Image(7);
+constexpr Control kSecondAnswerMark = Image(8);
+constexpr Control kFace = Picture(1);
+constexpr Control kLaughingFace = Picture(2);
+constexpr Control kPlainFace = Picture(3);
+constexpr Control kSmilingFace = Picture(4);
+constexpr Control kCounter = Text(6);
+
+constexpr std::int16_t int16(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+}  // namespace
 
 TimesTableWindow::TimesTableWindow(GameContext context)
     : GameWindow(GameMode::TimesTable, context) {}
 
-// Placeholder until the times-table match lands.
-void TimesTableWindow::HAJIMARI() {}
-void TimesTableWindow::pressDigit(int /*digit*/) {}
-void TimesTableWindow::pressHintButton() {}
-void TimesTableWindow::timerTick() {}
+void TimesTableWindow::HAJIMARI() {
+    play(kChime, PlayMode::Sync);
+    context_.speakCountdown = 1;
+    state_.matchOver = 0;
+    state_.missedThisProblem = 0;
+    state_.turn = 0;
+    SAISHO();
+    fillTimesTableCards(state_.cardNumbers, context_.random);
+    showCardNumbers();
+    clearMarks();
+    cls();
+    state_.problemOpen = 0;
+    state_.hintState = 0;
+    state_.problemIndex = 0;
+    state_.problemsShown = 0;
+    SAKUSEI();
+    state_.problemOpen = 1;
+    for (int label = 33; label <= 36; ++label) setCaption(Label(label), "");
+    showPrompt("");
+    setText(kCounter, "");
+    MAIN();
+}
+
+void TimesTableWindow::SAKUSEI() {
+    makeProblemOrder(state_.problemOrder, context_.random);
+}
+
+void TimesTableWindow::MAIN() {
+    if (state_.matchOver == 1) return;
+    setVisible(kFirstAnswerMark, false);
+    setVisible(kSecondAnswerMark, false);
+    copyPicture(kSmilingFace, kFace);
+    cls();
+    state_.hintState = 0;
+    state_.entryCount = 0;
+    for (int label = 33; label <= 36; ++label) setCaption(Label(label), "");
+    setText(kCounter, "");
+
+    ++state_.problemIndex;
+    if (state_.problemIndex > kProblemCount || state_.problemOrder[state_.problemIndex] == 0) {
+        showPrompt(kDraw);
+        state_.problemOpen = 0;
+        return;
+    }
+    const int code = state_.problemOrder[state_.problemIndex];
+    state_.multiplicand = int16(multiplicandOf(code));
+    state_.multiplier = int16(multiplierOf(code));
+    setCaption(Label(33), digitText(state_.multiplicand));
+    setCaption(Label(34), digitText(state_.multiplier));
+
+    state_.currentProduct = int16(state_.multiplicand * state_.multiplier);
+    if (state_.currentProduct >= 10) {
+        state_.productDigits = 2;
+        state_.tensDigit = int16(state_.currentProduct / 10);
+        state_.onesDigit = int16(state_.currentProduct % 10);
+        showPrompt(kPressTheTensFirst);
+    } else {
+        // tensDigit keeps its old value: nothing reads it for a one-digit product.
+        state_.productDigits = 1;
+        state_.onesDigit = state_.currentProduct;
+        showPrompt(kPressTheAnswer);
+    }
+
+    ++state_.problemsShown;
+    setText(kCounter, blankNumber(state_.problemsShown));
+    setInterval(Timer(1), kSpeakDelayMs);
+    state_.hintState = 1;
+    HINT();
+}
+
+void TimesTableWindow::pressDigit(int digit) {
+    if (state_.problemOpen != 1) return;
+    if (state_.productDigits == 1) {
+        pressOnlyDigit(digit);
+    } else if (state_.entryCount == 0) {
+        pressTensDigit(digit);
+    } else {
+        pressOnesDigit(digit);
+    }
+}
+
+// A wrong digit stands in its box while the buzzer sounds, so the pupil sees what was pressed.
+void TimesTableWindow::pressOnlyDigit(int digit) {
+    setCaption(kFirstAnswerBox, digitText(digit));
+    if (digit != state_.currentProduct) {
+        MATIGAI();
+        setCaption(kFirstAnswerBox, "");
+        setCaption(kSecondAnswerBox, "");
+        return;
+    }
+    copyPicture(kLaughingFace, kFace);
+    setVisible(kFirstAnswerMark, true);
+    completeAnswer();
+}
+
+// The tens digit is shown only once it is right.
+void TimesTableWindow::pressTensDigit(int digit) {
+    state_.entryCount = 1;
+    if (digit != state_.tensDigit) {
+        MATIGAI();
+        setCaption(kFirstAnswerBox, "");
+        setCaption(kSecondAnswerBox, "");
+        state_.entryCount = 0;
+        return;
+    }
+    setCaption(kFirstAnswerBox, digitText(digit));
+    state_.enteredTens = int16(10 * digit);
+    showPrompt(kPressTheOnes);
+    setVisible(kFirstAnswerMark, true);
+}
+
+// The accepted tens digit stays: every further press is judged as the ones digit.
+void TimesTableWindow::pressOnesDigit(int digit) {
+    ++state_.entryCount;
+    setCaption(kSecondAnswerBox, digitText(digit));
+    if (state_.enteredTens + digit != state_.currentProduct) {
+        MATIGAI();
+        setCaption(kSecondAnswerBox, "");
+        return;
+    }
+    setVisible(kSecondAnswerMark, true);
+    copyPicture(kLaughingFace, kFace);
+    completeAnswer();
+}
+
+void TimesTableWindow::completeAnswer() {
+    KOTAE();
+    YOMI();
+    state_.entryCount = 0;
+    MAIN();
+}
+
+void TimesTableWindow::KOTAE() {
+    if (state_.productDigits == 2) {
+        setCaption(kFirstAnswerBox, digitText(state_.tensDigit));
+        setCaption(kSecondAnswerBox, digitText(state_.onesDigit));
+    } else {
+        setCaption(kFirstAnswerBox, digitText(state_.currentProduct));
+        setCaption(kSecondAnswerBox, "");
+    }
+    KIRIKAE();
+}
+
+void TimesTableWindow::MATIGAI() {
+    state_.missedThisProblem = 1;
+    showPrompt(kCountTheTiles);
+    ++state_.hintState;
+    HINT();
+    play(kBuzzer, PlayMode::Sync);
+    copyPicture(kPlainFace, kFace);
+}
+
+// A look at the tiles costs no mark and leaves the entry where it was.
+void TimesTableWindow::pressHintButton() {
+    if (state_.problemOpen != 1) return;
+    copyPicture(kPlainFace, kFace);
+    showPrompt(kCountTheTiles);
+    state_.hintState = 2;
+    HINT();
+}
+
+void TimesTableWindow::HINT() {
+    const TilePicture picture = state_.hintState == 1 ? TilePicture::Half : TilePicture::Whole;
+    for (const Figure& figure : tileHint(state_.multiplicand, state_.multiplier, picture))
+        line(figure);
+}
+
+// Runs even while the window is hidden: the problem on it is still read out.
+void TimesTableWindow::timerTick() {
+    --context_.speakCountdown;
+    if (context_.speakCountdown != 0) return;
+    YOMI_S();
+    setInterval(Timer(1), 0);
+}
+
+void TimesTableWindow::YOMI_S() {
+    for (const std::string_view word : problemWords(state_.multiplicand, state_.multiplier))
+        play(word, PlayMode::Sync);
+}
+
+void TimesTableWindow::YOMI() {
+    for (const std::string_view word : productWords(state_.currentProduct))
+        play(word, PlayMode::Sync);
+    state_.hintState = 2;
+    HINT();
+    pause(kAnswerPauseMs);
+    context_.speakCountdown = 1;
+}
 
 }  // namespace mirupot
