@@ -4,15 +4,38 @@
 
 namespace mirupot {
 
-// Form5 (TwoByOne), Form2 (TwoThreeByOne) and Form4 (TwoByTwo): written column multiplication.
+// Form5 (TwoByOne), Form2 (TwoThreeByOne) and Form4 (TwoByTwo): written column multiplication,
+// answered place by place from the highest; Form4 adds the partial-product hint and its levels.
 class ColumnWindow : public GameWindow {
-public:
+  public:
     ColumnWindow(GameMode mode, GameContext context);
 
-protected:
+  protected:
     void HAJIMARI() override;
     void pressDigit(int digit) override;
     void chooseLevel(MenuItem item) override;
+
+  private:
+    // column_window.cpp: the start of a match.
+    void SAKUSEI();
+
+    // column_presentation.cpp: the next problem on the board.
+    void MAIN();
+    void showMultiplicand(int multiplicand);
+    void showMultiplier(int multiplier);
+    void takeProduct(int product);
+
+    // column_entry.cpp: the digit buttons.
+    void acceptPlace(int place, int digit);
+    void finishAnswer(int digit);
+    void KOTAE();
+    void MATIGAI();
+
+    // column_levels.cpp: Form4's partial products.
+    void BUBUNSEKI();
+    void clearPartialProducts();
+
+    bool isTwoByTwo() const { return mode() == GameMode::TwoByTwo; }
 };
 
 }  // namespace mirupot

@@ -1,0 +1,79 @@
+#include "match/sounds.h"
+#include "match/texts.h"
+#include "modes/column/answer_places.h"
+#include "modes/column/column_window.h"
+#include "modes/column/partial_products.h"
+
+namespace mirupot {
+
+// Every digit button: the digit is judged against its place the moment it is pressed.
+void ColumnWindow::pressDigit(int digit) {
+    if (state_.problemOpen != 1) return;
+    const int digits = state_.productDigits;
+    const int place = state_.entryCount;
+    if (digits < 2 || digits > 4 || place < 0 || place >= digits) return;
+    // A product never begins with 0: the press is not taken at all.
+    if (place == 0 && digit == 0) return;
+
+    state_.entryCount = static_cast<std::int16_t>(place + 1);
+    if (place < digits - 1) {
+        acceptPlace(place, digit);
+    } else {
+        finishAnswer(digit);
+    }
+}
+
+void ColumnWindow::acceptPlace(int place, int digit) {
+    const AnswerPlace& at = answerPlaces(state_.productDigits)[static_cast<std::size_t>(place)];
+    if (digit != state_.*at.expected) {
+        MATIGAI();
+        return;
+    }
+    // The hint of Form4 comes with the first right digit, at either level.
+    if (isTwoByTwo() && place == 0) BUBUNSEKI();
+    setCaption(at.label, digitText(digit));
+    state_.*at.entered = static_cast<std::int16_t>(digit * at.value);
+    showPrompt(at.nextPrompt);
+    setVisible(Image(7), true);
+}
+
+void ColumnWindow::finishAnswer(int digit) {
+    const auto places = answerPlaces(state_.productDigits);
+    int answer = digit;
+    for (const AnswerPlace& higher : places.first(places.size() - 1))
+        answer += state_.*higher.entered;
+    if (answer != state_.currentProduct) {
+        MATIGAI();
+        return;
+    }
+    setVisible(Image(8), true);
+    copyPicture(Picture(2), Picture(1));
+    setCaption(places.back().label, digitText(digit));
+    KOTAE();
+    state_.entryCount = 0;
+    MAIN();
+}
+
+void ColumnWindow::KOTAE() {
+    state_.entryCount = 0;
+    // Label39 stays for MAIN to empty.
+    for (const int label : {38, 33, 34, 40, 41}) setCaption(Label(label), "");
+    if (isTwoByTwo()) setCaption(Label(42), "");
+    setCaption(Label(35), "");
+    setCaption(Label(36), "");
+    if (isTwoByTwo()) clearPartialProducts();
+    KIRIKAE();
+}
+
+void ColumnWindow::MATIGAI() {
+    state_.missedThisProblem = 1;
+    for (const Control label : kAnswerRow) setCaption(label, "");
+    // At level 1 the hint stays on the board.
+    if (isTwoByTwo() && state_.hintLevel != 1) clearPartialProducts();
+    state_.entryCount = 0;
+    play(kBuzzer, PlayMode::Sync);
+    copyPicture(Picture(3), Picture(1));
+    showPrompt(firstPrompt(state_.productDigits));
+}
+
+}  // namespace mirupot

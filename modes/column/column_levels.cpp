@@ -1,0 +1,45 @@
+#include "modes/column/column_window.h"
+#include "modes/column/partial_products.h"
+#include "modes/column/problem_set.h"
+
+namespace mirupot {
+
+namespace {
+
+template <typename Write>
+void writeRow(const std::array<Control, 3>& row, int value, Write write) {
+    const auto captions = partialProductCaptions(value);
+    if (!captions) return;
+    for (std::size_t i = 0; i < row.size(); ++i) write(row[i], (*captions)[i]);
+}
+
+}  // namespace
+
+void ColumnWindow::chooseLevel(MenuItem item) {
+    if (!isTwoByTwo()) return;
+    if (item == MenuItem::L1) {
+        state_.hintLevel = 1;
+        BUBUNSEKI();
+    } else if (item == MenuItem::L2) {
+        state_.hintLevel = 0;
+        clearPartialProducts();
+    }
+}
+
+void ColumnWindow::BUBUNSEKI() {
+    // Before the first problem and after the draw there is nothing to work from.
+    if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return;
+    const int multiplicand =
+        state_.problems[static_cast<std::size_t>(state_.problemIndex)].multiplicand;
+    const auto write = [this](Control label, const std::string& text) { setCaption(label, text); };
+    writeRow(kFirstPartialRow, multiplicand * state_.multiplierOnesDigit, write);
+    writeRow(kSecondPartialRow, multiplicand * state_.multiplierTensDigit, write);
+}
+
+void ColumnWindow::clearPartialProducts() {
+    for (const auto& row : {kFirstPartialRow, kSecondPartialRow}) {
+        for (const Control label : row) setCaption(label, "");
+    }
+}
+
+}  // namespace mirupot

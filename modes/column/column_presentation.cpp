@@ -1,0 +1,89 @@
+#include "match/texts.h"
+#include "modes/column/column_prompts.h"
+#include "modes/column/column_window.h"
+#include "modes/column/problem_set.h"
+
+namespace mirupot {
+
+namespace {
+
+constexpr int kTimerIntervalMs = 1000;
+
+constexpr std::int16_t int16(int value) {
+    return static_cast<std::int16_t>(value);
+}
+
+int digitCount(int value) {
+    int digits = 1;
+    while (value >= 10) {
+        value /= 10;
+        ++digits;
+    }
+    return digits;
+}
+
+}  // namespace
+
+void ColumnWindow::MAIN() {
+    if (state_.matchOver == 1) return;
+    // Also after a restart in the middle of an answer, the entry begins at the highest place.
+    state_.problemOpen = 1;
+    state_.entryCount = 0;
+    setVisible(Image(7), false);
+    setVisible(Image(8), false);
+    copyPicture(Picture(4), Picture(1));
+    cls();
+    for (const int label : {33, 34, 38, 39}) setCaption(Label(label), "");
+    setText(Text(6), "");
+
+    ++state_.problemIndex;
+    if (state_.problemIndex > kColumnProblems) {
+        showPrompt(kDraw);
+        state_.problemOpen = 0;
+        return;
+    }
+
+    const Problem& problem = state_.problems[static_cast<std::size_t>(state_.problemIndex)];
+    showMultiplicand(problem.multiplicand);
+    showMultiplier(problem.multiplier);
+    takeProduct(problem.multiplicand * problem.multiplier);
+    showPrompt(firstPrompt(state_.productDigits));
+    if (state_.productDigits == 2) setCaption(Label(38), "");
+
+    ++state_.problemsShown;
+    setText(Text(6), blankNumber(state_.problemsShown));
+    setInterval(Timer(1), kTimerIntervalMs);
+    setVisible(Image(7), false);
+    setVisible(Image(8), false);
+}
+
+void ColumnWindow::showMultiplicand(int multiplicand) {
+    // Form4's multiplicands have two digits; its Label38 stays empty.
+    setCaption(Label(38),
+               !isTwoByTwo() && multiplicand >= 100 ? digitText(multiplicand / 100) : "");
+    setCaption(Label(33), digitText(multiplicand / 10 % 10));
+    setCaption(Label(34), digitText(multiplicand % 10));
+}
+
+void ColumnWindow::showMultiplier(int multiplier) {
+    if (!isTwoByTwo()) {
+        setCaption(Label(39), blankNumber(multiplier));
+        return;
+    }
+    state_.multiplierTensDigit = int16(multiplier / 10);
+    state_.multiplierOnesDigit = int16(multiplier % 10);
+    setCaption(Label(39), digitText(state_.multiplierTensDigit));
+    setCaption(Label(42), digitText(state_.multiplierOnesDigit));
+    if (state_.hintLevel == 1) BUBUNSEKI();
+}
+
+void ColumnWindow::takeProduct(int product) {
+    state_.currentProduct = int16(product);
+    state_.productDigits = int16(digitCount(product));
+    // A place the product does not reach keeps its old digit; the entry never asks for it.
+    if (state_.productDigits >= 4) state_.thousandsDigit = int16(product / 1000 % 10);
+    if (state_.productDigits >= 3) state_.hundredsDigit = int16(product / 100 % 10);
+    state_.tensDigit = int16(product / 10 % 10);
+}
+
+}  // namespace mirupot
