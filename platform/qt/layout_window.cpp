@@ -46,6 +46,10 @@ LayoutWindow::LayoutWindow(const WindowLayout& layout, InputGate& gate, double s
     setObjectName(QString::fromStdString(windowName(layout.id)));
     setWindowTitle(toQString(layout.caption));
     setWindowIcon(programIcon());
+    // A fixed board: nothing to maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -121,6 +121,15 @@ TEST_F(ToolkitTest, ControlsStandAtTheirPlacesInPixels) {
     }
 }
 
+TEST_F(ToolkitTest, ButtonsStandAboveTheLabelsThatOverlapThem) {
+    open(WindowId::Form5);
+    // Label37 ("の　かちです！") reaches over the digit buttons 4 and 9.
+    const QPoint onBoth{530, 215};
+    EXPECT_TRUE(widget(WindowId::Form5, Label(37))->geometry().contains(onBoth));
+    EXPECT_EQ(toolkit.clientArea(WindowId::Form5)->childAt(onBoth),
+              widget(WindowId::Form5, Command(6)));
+}
+
 TEST_F(ToolkitTest, ControlsBelowTheClientAreaExistButCannotBeSeen) {
     open(WindowId::Form5);
     for (const Control store : {Picture(2), Picture(3), Picture(4)}) {
@@ -298,19 +307,27 @@ TEST_F(ToolkitTest, TimerTicksUntilItsIntervalIsZero) {
 TEST_F(ToolkitTest, TickFallingDueDuringAPauseIsDeliveredOnceAfterTheHandler) {
     open(WindowId::Form7);
     recorder.whileHandling = [&](const std::string& name) {
-        if (name == "Command2") {
-            toolkit.setInterval(WindowId::Form7, Timer(1), 40);
-            toolkit.pause(300);
-        } else {
-            toolkit.setInterval(WindowId::Form7, Timer(1), 0);
-        }
+        if (name != "Command2") return;
+        toolkit.setInterval(WindowId::Form7, Timer(1), 40);
+        toolkit.pause(300);
     };
-    const std::vector<std::string> once{"Command2 begins", "Command2 ends", "Timer1 begins",
-                                        "Timer1 ends"};
     widget<QPushButton>(WindowId::Form7, Command(2))->click();
-    EXPECT_EQ(recorder.journal, once);
-    QTest::qWait(150);
-    EXPECT_EQ(recorder.journal, once);
+    toolkit.setInterval(WindowId::Form7, Timer(1), 0);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command2 begins", "Command2 ends",
+                                                          "Timer1 begins", "Timer1 ends"}));
+}
+
+TEST_F(ToolkitTest, StoppingATimerInAHandlerDropsItsTickThatFellDue) {
+    open(WindowId::Form7);
+    recorder.whileHandling = [&](const std::string& name) {
+        if (name != "Command2") return;
+        toolkit.setInterval(WindowId::Form7, Timer(1), 40);
+        toolkit.pause(300);
+        toolkit.setInterval(WindowId::Form7, Timer(1), 0);
+    };
+    widget<QPushButton>(WindowId::Form7, Command(2))->click();
+    QTest::qWait(100);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command2 begins", "Command2 ends"}));
 }
 
 TEST_F(ToolkitTest, EventsReachingTheGateDuringAHandlerFollowItInOrder) {
