@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "match/game_mode.h"
+#include "modes/column/column_window.h"
+#include "support/recording_toolkit.h"
+#include "support/scripted_random.h"
+
+namespace mirupot::testing {
+
+struct Factors {
+    int multiplicand;
+    int multiplier;
+};
+
+// The draw that gives a problem in a column mode, and the range a mode draws from. In TwoByTwo
+// the multiplier follows from the multiplicand, so only the multiplicand counts.
+int drawFor(GameMode mode, Factors factors);
+int drawRangeOf(GameMode mode);
+
+// Problem i is (10 + i) x 1: 32 different two-digit products, 11 to 42 (TwoByOne and
+// TwoThreeByOne).
+std::vector<Factors> distinctProblems();
+
+// Left card in order 1, 3, ..., 31 and Right card 2, 4, ..., 32: cell k holds problem 2k - 1,
+// cell 16 + k problem 2k.
+inline constexpr std::array<int, 16> kOddInOrder{1,  3,  5,  7,  9,  11, 13, 15,
+                                                 17, 19, 21, 23, 25, 27, 29, 31};
+inline constexpr std::array<int, 16> kEvenInOrder{2,  4,  6,  8,  10, 12, 14, 16,
+                                                  18, 20, 22, 24, 26, 28, 30, 32};
+
+// The cell that shows problem p under the in-order deal.
+constexpr int cellOfProblemInOrder(int problem) {
+    return problem % 2 == 1 ? (problem + 1) / 2 : 16 + problem / 2;
+}
+
+// Queue one deal pass: these problem numbers first, the rest of the 2000 draws rejected ones.
+void queueDealPass(ScriptedRandom& random, const std::array<int, 16>& order);
+
+// A column window built, loaded and shown on a recording toolkit, and a pupil's hands.
+class ColumnBoard {
+  public:
+    explicit ColumnBoard(GameMode mode, std::uint32_t seed = 1);
+
+    RecordingToolkit toolkit;
+    ScriptedRandom random;
+    std::int16_t speakCountdown = 0;
+    ColumnWindow window;
+    const GameMode mode;
+    const WindowId form;
+
+    const MatchState& state() const { return window.state(); }
+
+    // The next start's first problems; the others and the deal come from the random source.
+    void queueProblems(const std::vector<Factors>& problems);
+    // The next start entirely: all 32 problems and the in-order deal.
+    void queueMatchInOrder(const std::vector<Factors>& problems);
+
+    bool start() { return toolkit.menu(form, MenuItem::HAJIMARI); }
+    bool choose(MenuItem item) { return toolkit.menu(form, item); }
+    bool press(int digit) { return toolkit.click(form, Command(digit + 2)); }
+    // Each decimal digit of the number, highest first.
+    void pressNumber(int value);
+    void answerRight() { pressNumber(state().currentProduct); }
+    // A wrong highest digit, then the right answer.
+    void answerAfterMiss();
+    int wrongFirstDigit() const;
+
+    std::string caption(Control control) const { return toolkit.caption(form, control); }
+    bool visible(Control control) const { return toolkit.visible(form, control); }
+    Colour back(Control control) const { return toolkit.backColor(form, control); }
+    std::string prompt() const { return caption(Text(5)); }
+    // Thousands, hundreds, tens, ones as the answer row shows them.
+    std::array<std::string, 4> answerRow() const;
+    // Label43 to Label48.
+    std::array<std::string, 6> partialProducts() const;
+    bool won() const { return visible(Label(37)); }
+    bool drawn() const;
+};
+
+}  // namespace mirupot::testing
