@@ -1,0 +1,102 @@
+#!/bin/bash
+# On a real audio path (a private PulseAudio server playing into a null sink) a synchronous
+# sound lasts about as long as its file, never hangs, and a click made meanwhile reaches the
+# window only once the sound is over. Skipped where no such server can be started.
+set -u
+
+build=$(dirname "$1")
+probe=$build/tests/sound_probe
+margin_ms=150  # the player's allowance for a late end-of-playback report
+slack_ms=500   # scheduling on a busy test machine
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+[ -x "$probe" ] || skip "sound_probe is not built"
+for tool in pulseaudio pactl xvfb-run xdotool sox; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+work=$(mktemp -d)
+pulse_pid=
+cleanup() {
+    if [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; then
+        for _ in $(seq 50); do
+            kill -0 "$pulse_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset PULSE_SERVER
+pulseaudio -n --daemonize=yes --exit-idle-time=-1 --use-pid-file=yes \
+    --load=module-native-protocol-unix --load="module-null-sink sink_name=nullout" \
+    2>"$work/pulse.log" || skip "pulseaudio does not start: $(tail -1 "$work/pulse.log")"
+for _ in $(seq 50); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+done
+pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid" 2>/dev/null)
+pactl set-default-sink nullout 2>/dev/null || skip "the PulseAudio server does not answer"
+
+# Japanese letters and a blank in the path, as the program directory may have them.
+tone="$work/ちゃいむ テスト.WAV"
+sox -n -r 22050 -c 1 -b 16 "$tone" synth 0.3 sine 660 fade 0 0.3 0.05 gain -n -3
+echo "not a sound" >"$work/NOTWAV.WAV"
+missing="$work/NOSUCH.WAV"
+
+# Runs the probe, prints what it measured, and leaves it in $out.
+probe() {
+    out=$(timeout 60 xvfb-run -a "$probe" "$@" 2>"$work/probe.log")
+    local status=$?
+    echo "sound_probe $*:"
+    echo "$out"
+    [ $status -eq 124 ] && fail "sound_probe hung"
+    [ $status -eq 0 ] || fail "sound_probe failed ($status): $(tail -3 "$work/probe.log")"
+}
+value() { echo "$out" | awk -v key="$1" -v index_="${2:-}" \
+    '$1 == key && (index_ == "" || $2 == index_) { print $NF }'; }
+within() {  # what, measured, lowest, highest
+    [ -n "$2" ] || fail "$1: not measured"
+    [ "$2" -ge "$3" ] && [ "$2" -le "$4" ] || fail "$1 took $2 ms, expected $3..$4 ms"
+}
+
+tone_ms=300
+files=("$tone" "$missing" "$work/NOTWAV.WAV")
+[ -f "$build/CLKANS.WAV" ] && files+=("$build/CLKANS.WAV")
+
+probe --click "${files[@]}"
+within "synchronous 0.3 s tone" "$(value sync_ms 0)" 250 $((tone_ms + margin_ms + slack_ms))
+within "missing file" "$(value sync_ms 1)" 0 50
+within "file that is no WAV" "$(value sync_ms 2)" 0 50
+if [ ${#files[@]} -eq 4 ]; then
+    chime_ms=$(soxi -D "$build/CLKANS.WAV" | awk '{ printf "%d", $1 * 1000 }')
+    within "synchronous chime" "$(value sync_ms 3)" $((chime_ms - 50)) \
+        $((chime_ms + margin_ms + slack_ms))
+fi
+within "asynchronous tone" "$(value async_ms)" 0 50
+
+sent=$(value click_sent_at)
+returned=$(value play_returned_at)
+received=$(value click_received_at)
+[ "$sent" -ge 0 ] && [ "$sent" -lt "$returned" ] ||
+    fail "the click was not sent during the sound (sent $sent, sound over $returned)"
+[ "$received" -ge "$returned" ] ||
+    fail "the click reached the window during the sound (at $received, sound over $returned)"
+
+# Not preloaded: loaded on the first play, which still lasts the sound's length.
+probe --no-preload "$tone"
+within "synchronous 0.3 s tone, not preloaded" "$(value sync_ms 0)" 250 \
+    $((tone_ms + margin_ms + slack_ms))
+
+echo "PASS"

@@ -1,0 +1,111 @@
+// Plays WAV files through QtSoundPlayer on whatever audio output the environment offers and
+// prints how long each play took, one "name value" line each, for tests/e2e/sound_real_device.sh.
+//
+//   sound_probe [--no-preload] [--click] FILE...
+//
+// --click has xdotool click on the probe's window while a synchronous play of the first file runs,
+// and reports when the click was sent and when the window received it.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_sound_player.h"
+
+namespace {
+
+QElapsedTimer runClock;
+
+class ClickTarget : public QWidget {
+  public:
+    qint64 clickedAt = -1;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override {
+        if (clickedAt < 0) clickedAt = runClock.elapsed();
+    }
+};
+
+void runEventsFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+qint64 msToPlay(mirupot::QtSoundPlayer& player, const std::string& file, mirupot::PlayMode mode) {
+    QElapsedTimer clock;
+    clock.start();
+    player.play(file, mode);
+    return clock.elapsed();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    runClock.start();
+    bool preload = true;
+    bool click = false;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--no-preload") {
+            preload = false;
+        } else if (arg == "--click") {
+            click = true;
+        } else {
+            files.push_back(arg);
+        }
+    }
+    if (files.empty()) return 2;
+
+    ClickTarget window;
+    window.setGeometry(40, 40, 200, 120);
+    window.show();
+    for (int i = 0; i < 200 && !(window.windowHandle() && window.windowHandle()->isExposed()); ++i)
+        runEventsFor(10);
+    runEventsFor(200);
+
+    mirupot::QtSoundPlayer player;
+    if (preload) {
+        QElapsedTimer clock;
+        clock.start();
+        player.preload({files.front()});
+        std::printf("first_preload_ms %lld\n", static_cast<long long>(clock.elapsed()));
+        player.preload(files);
+        runEventsFor(300);
+    }
+
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::printf("sync_ms %zu %lld\n", i,
+                    static_cast<long long>(msToPlay(player, files[i], mirupot::PlayMode::Sync)));
+    }
+    std::printf("async_ms %lld\n",
+                static_cast<long long>(msToPlay(player, files.front(), mirupot::PlayMode::Async)));
+
+    if (click) {
+        const QPoint centre = window.mapToGlobal(window.rect().center());
+        qint64 sentAt = -1;
+        QProcess xdotool;
+        QObject::connect(&xdotool, &QProcess::finished, [&] { sentAt = runClock.elapsed(); });
+        xdotool.start("xdotool", {"mousemove", "--sync", QString::number(centre.x()),
+                                  QString::number(centre.y()), "click", "1"});
+        xdotool.waitForStarted();
+        player.play(files.front(), mirupot::PlayMode::Sync);
+        const qint64 returnedAt = runClock.elapsed();
+        runEventsFor(500);
+        std::printf("click_sent_at %lld\nplay_returned_at %lld\nclick_received_at %lld\n",
+                    static_cast<long long>(sentAt), static_cast<long long>(returnedAt),
+                    static_cast<long long>(window.clickedAt));
+    }
+    return 0;
+}
