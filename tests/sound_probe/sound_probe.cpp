@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
         clock.start();
         player.preload({files.front()});
         std::printf("first_preload_ms %lld\n", static_cast<long long>(clock.elapsed()));
+        clock.restart();
         player.preload(files);
+        std::printf("preload_all_ms %lld\n", static_cast<long long>(clock.elapsed()));
         runEventsFor(300);
     }
 
