@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QFontInfo>
@@ -392,7 +393,8 @@ class ProgramDirectoryTest : public ::testing::Test {
         std::filesystem::remove_all(directory);
     }
 
-    const std::string name = "/tmp/ミルポット テスト";
+    // ctest runs each case in its own process, side by side.
+    const std::string name = "/tmp/ミルポット テスト " + std::to_string(::getpid());
     const std::filesystem::path directory = pathFromUtf8(name);
     std::filesystem::path before;
     QtWindowToolkit toolkit;
