@@ -1,0 +1,86 @@
+#!/bin/bash
+# The real program under Xvfb with a window manager, driven by real X events: a menu button
+# opens its game window, "もどる" hides it, the button shows it again, "おわる" ends the program.
+set -u
+
+program=$1
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+for tool in xvfb-run openbox xdotool; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
+    # A small screen keeps the board at its own size, so the layout's places are the clicks'.
+    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
+export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+
+"$program" >"$work/out.log" 2>&1 &
+pid=$!
+
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+wait_for() {  # wait_for <what> <command...>: until the command prints something
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        [ -n "$("$@")" ] && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+wait_until_gone() {
+    for _ in $(seq 100); do
+        [ -z "$(visible "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "$2"
+}
+
+game_title='２位数　×　１位数'
+wait_for "the menu window did not appear" visible 'VER1\.0'
+menu=$(visible 'VER1\.0')
+[ -z "$(visible "$game_title")" ] || fail "a game window is open at start"
+
+# Command14 of Form1, "２位数×１位数": the client area stands at (60, 1020) twips on the screen.
+click_menu_button() { xdotool mousemove $(((60 + 4440 + 1507) / 15)) $(((1020 + 2160 + 307) / 15)) click 1; }
+click_menu_button
+wait_for "the menu button did not open Form5" visible "$game_title"
+game=$(visible "$game_title")
+echo "Form5 is shown"
+
+xdotool windowactivate --sync "$game" 2>/dev/null
+xdotool key --window "$game" --clearmodifiers alt+m
+wait_until_gone "$game_title" "もどる did not hide Form5"
+[ -n "$(visible 'VER1\.0')" ] || fail "the menu window went away with Form5"
+echo "もどる hid Form5"
+
+xdotool mousemove 700 500
+click_menu_button
+wait_for "the menu button did not show Form5 again" visible "$game_title"
+echo "the menu button showed Form5 again"
+
+xdotool windowactivate --sync "$menu" 2>/dev/null
+xdotool key --window "$menu" --clearmodifiers alt+x
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "おわる did not end the program"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/out.log")"
+echo "おわる ended the program"
+echo "PASS"
