@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "match/texts.h"
-
 namespace mirupot::testing {
 
 namespace {
@@ -17,6 +15,10 @@ GameContext contextOf(RecordingToolkit& toolkit, ScriptedRandom& random,
 }
 
 }  // namespace
+
+std::string_view askFor(int product) {
+    return product >= 1000 ? kAskThousands : product >= 100 ? kAskHundreds : kAskTens;
+}
 
 int drawFor(GameMode mode, Factors factors) {
     if (mode == GameMode::TwoByTwo) return factors.multiplicand * 100;
@@ -87,7 +89,7 @@ std::array<std::string, 6> ColumnBoard::partialProducts() const {
 }
 
 bool ColumnBoard::drawn() const {
-    return prompt() == kDraw;
+    return prompt() == kDrawText;
 }
 
 }  // namespace mirupot::testing

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/game_mode.h"
@@ -11,6 +12,19 @@
 #include "support/scripted_random.h"
 
 namespace mirupot::testing {
+
+// What Text5 says, as the pupil reads it.
+inline constexpr std::string_view kAskThousands = "  まず，千の くらいの かずを おしてね！";
+inline constexpr std::string_view kAskHundreds = "  まず，百の くらいの かずを おしてね！";
+inline constexpr std::string_view kAskTens = "  まず，十の くらいの かずを おしてね！";
+inline constexpr std::string_view kThenHundreds = "  百の くらいの かずを おしてね。";
+inline constexpr std::string_view kThenTens = "  十の くらいの かずを おしてね。";
+inline constexpr std::string_view kThenOnes = "  一の くらいの かずを おしてね。";
+inline constexpr std::string_view kDrawText = "おわりです。ひきわけ！";
+inline constexpr std::string_view kBingoText = "ビンゴ　かんせいです。";
+
+// The first prompt for a product, by its number of digits.
+std::string_view askFor(int product);
 
 struct Factors {
     int multiplicand;

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "column_board.h"
+
+namespace mirupot {
+namespace {
+
+using testing::captionEntry;
+using testing::ColumnBoard;
+using testing::Factors;
+using testing::kAskThousands;
+
+using Partials = std::array<std::string, 6>;  // Label43 to Label48
+
+const Partials kNone{};
+const Partials k891Twice{"8", "9", "1", "8", "9", "1"};
+const Partials k329Twice{"3", "2", "9", "3", "2", "9"};
+const Partials k11Twice{"", "1", "1", "", "1", "1"};
+
+class ColumnLevels : public ::testing::Test {
+  protected:
+    void startWith(std::vector<Factors> problems) {
+        board.queueProblems(problems);
+        ASSERT_TRUE(board.start());
+    }
+
+    ColumnBoard board{GameMode::TwoByTwo};
+};
+
+TEST_F(ColumnLevels, LevelOneShowsBothRowsAtOnceAndWithEveryNextProblem) {
+    startWith({{11, 11}, {99, 99}, {47, 77}});
+    EXPECT_EQ(board.partialProducts(), kNone);
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_EQ(board.partialProducts(), k11Twice);
+
+    board.answerRight();
+    EXPECT_EQ(board.partialProducts(), k891Twice);
+    EXPECT_EQ(board.prompt(), kAskThousands);
+    EXPECT_EQ(board.caption(Label(39)), "9");
+    EXPECT_EQ(board.caption(Label(42)), "9");
+
+    // The first right digit writes them again, unchanged.
+    board.press(9);
+    EXPECT_EQ(board.partialProducts(), k891Twice);
+    board.pressNumber(801);
+    EXPECT_EQ(board.partialProducts(), k329Twice);
+}
+
+TEST_F(ColumnLevels, LevelTwoShowsThemWithTheFirstRightDigitOnly) {
+    startWith({{47, 77}});
+    EXPECT_EQ(board.partialProducts(), kNone);
+    board.press(0);
+    board.press(4);  // wrong
+    EXPECT_EQ(board.partialProducts(), kNone);
+
+    const auto before = board.toolkit.mark();
+    board.press(3);
+    EXPECT_EQ(board.partialProducts(), k329Twice);
+    // The hint comes before the digit is written.
+    EXPECT_LT(board.toolkit.find(captionEntry(board.form, Label(48), "9"), before),
+              board.toolkit.find(captionEntry(board.form, Label(40), "3"), before));
+    board.press(6);
+    EXPECT_EQ(board.partialProducts(), k329Twice);
+}
+
+TEST_F(ColumnLevels, AWrongDigitEmptiesThemAtLevelTwoAndTheNextRightOneBringsThemBack) {
+    startWith({{47, 77}});
+    board.pressNumber(36);
+    ASSERT_EQ(board.partialProducts(), k329Twice);
+    board.press(2);
+    EXPECT_EQ(board.partialProducts(), kNone);
+    board.press(3);
+    EXPECT_EQ(board.partialProducts(), k329Twice);
+}
+
+TEST_F(ColumnLevels, AWrongDigitLeavesThemAtLevelOne) {
+    startWith({{47, 77}});
+    board.choose(MenuItem::L1);
+    for (const int wrong : {5, 3, 7}) {  // a wrong thousands, hundreds and tens digit
+        board.pressNumber(wrong == 5 ? 0 : wrong == 3 ? 3 : 36);
+        board.press(wrong);
+        EXPECT_EQ(board.partialProducts(), k329Twice) << wrong;
+        EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+    }
+}
+
+TEST_F(ColumnLevels, TheSameDigitsStandTwiceOneColumnApart) {
+    startWith({{23, 33}});
+    board.choose(MenuItem::L1);
+    EXPECT_EQ(board.partialProducts(), (Partials{"", "6", "9", "", "6", "9"}));
+}
+
+TEST_F(ColumnLevels, LevelTwoEmptiesThemAtOnceAndKeepsThemOffForTheNextProblem) {
+    startWith({{99, 99}, {47, 77}});
+    board.choose(MenuItem::L1);
+    ASSERT_EQ(board.partialProducts(), k891Twice);
+    board.choose(MenuItem::L2);
+    EXPECT_EQ(board.partialProducts(), kNone);
+    board.answerRight();
+    EXPECT_EQ(board.partialProducts(), kNone);
+}
+
+TEST_F(ColumnLevels, AFinishedAnswerEmptiesThemBeforeTheNextProblemShowsItsOwn) {
+    startWith({{99, 99}, {47, 77}});
+    board.choose(MenuItem::L1);
+    const auto before = board.toolkit.mark();
+    board.answerRight();
+    const auto emptied = board.toolkit.find(captionEntry(board.form, Label(43), ""), before);
+    const auto shown = board.toolkit.find(captionEntry(board.form, Label(43), "3"), before);
+    EXPECT_LT(emptied, shown);
+    EXPECT_NE(shown, std::string::npos);
+}
+
+TEST_F(ColumnLevels, LevelOneAfterTheDrawShowsNothing) {
+    startWith({{99, 99}});
+    board.choose(MenuItem::L1);
+    for (int problem = 1; problem <= 32; ++problem) board.answerAfterMiss();
+    ASSERT_TRUE(board.drawn());
+    board.choose(MenuItem::L2);
+    const auto before = board.toolkit.mark();
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_TRUE(board.toolkit.since(before).empty());
+    EXPECT_EQ(board.partialProducts(), kNone);
+}
+
+TEST_F(ColumnLevels, ANewMatchClearsTheHintAndReturnsToLevelTwo) {
+    startWith({{99, 99}});
+    board.choose(MenuItem::L1);
+    ASSERT_EQ(board.partialProducts(), k891Twice);
+    board.queueProblems({{99, 99}, {47, 77}});
+    board.start();
+    EXPECT_EQ(board.partialProducts(), kNone);
+    board.answerRight();
+    EXPECT_EQ(board.partialProducts(), kNone);
+    EXPECT_EQ(board.state().currentProduct, 3619);
+}
+
+TEST_F(ColumnLevels, LevelOneBeforeTheFirstMatchOnlySetsTheLevelUntilTheStart) {
+    const auto before = board.toolkit.mark();
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_TRUE(board.toolkit.since(before).empty());
+    EXPECT_EQ(board.state().hintLevel, 1);
+    startWith({{99, 99}});
+    EXPECT_EQ(board.partialProducts(), kNone);
+}
+
+}  // namespace
+}  // namespace mirupot

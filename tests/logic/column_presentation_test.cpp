@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "column_board.h"
+#include "match/texts.h"
+
+namespace mirupot {
+namespace {
+
+using testing::askFor;
+using testing::ColumnBoard;
+using testing::Factors;
+using testing::kAskHundreds;
+using testing::kAskTens;
+using testing::kAskThousands;
+using testing::kDrawText;
+using testing::pictureEntry;
+using testing::soundEntry;
+
+constexpr GameMode kColumnModes[] = {GameMode::TwoByOne, GameMode::TwoThreeByOne,
+                                     GameMode::TwoByTwo};
+
+std::string modeName(GameMode mode) {
+    return windowName(windowOf(mode));
+}
+
+TEST(ColumnStart, TheChimeSoundsBeforeAnythingOnTheBoardChanges) {
+    for (const GameMode mode : kColumnModes) {
+        SCOPED_TRACE(modeName(mode));
+        ColumnBoard board(mode);
+        const auto before = board.toolkit.mark();
+        ASSERT_TRUE(board.start());
+        const auto journal = board.toolkit.since(before);
+        ASSERT_FALSE(journal.empty());
+        EXPECT_EQ(journal.front(), soundEntry("CLKANS.WAV", PlayMode::Sync));
+        EXPECT_EQ(board.toolkit.soundsSince(before), std::vector<std::string>{"CLKANS.WAV sync"});
+        EXPECT_EQ(board.speakCountdown, 1);
+    }
+}
+
+TEST(ColumnStart, TheFirstProblemAwaitsTheLeftSide) {
+    for (const GameMode mode : kColumnModes) {
+        SCOPED_TRACE(modeName(mode));
+        ColumnBoard board(mode);
+        board.start();
+        EXPECT_TRUE(board.visible(Image(1)));
+        EXPECT_FALSE(board.visible(Image(2)));
+        EXPECT_TRUE(board.visible(Image(3)));
+        EXPECT_TRUE(board.visible(LineControl(1)));
+        EXPECT_FALSE(board.visible(Image(7)));
+        EXPECT_FALSE(board.visible(Image(8)));
+        EXPECT_FALSE(board.visible(Label(37)));
+        EXPECT_EQ(board.toolkit.picture(board.form, Picture(1)), PictureId::SmilingFace);
+        EXPECT_EQ(board.caption(Text(6)), " 1");
+        EXPECT_EQ(board.toolkit.interval(board.form), 1000);
+        EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
+        EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+        for (int cell = 1; cell <= 32; ++cell) {
+            EXPECT_EQ(board.back(Label(cell)), colours::LightGreen);
+            EXPECT_EQ(board.caption(Label(cell)).front(), ' ');
+        }
+    }
+}
+
+struct ProblemLook {
+    GameMode mode;
+    Factors factors;
+    std::string label38, label33, label34, label39;
+    std::optional<std::string> label42;  // Form4 only
+    std::string_view prompt;
+};
+
+const ProblemLook kProblemLooks[] = {
+    {GameMode::TwoByOne, {12, 3}, "", "1", "2", " 3", std::nullopt, kAskTens},
+    {GameMode::TwoByOne, {10, 2}, "", "1", "0", " 2", std::nullopt, kAskTens},
+    {GameMode::TwoByOne, {45, 9}, "", "4", "5", " 9", std::nullopt, kAskHundreds},
+    {GameMode::TwoByOne, {99, 9}, "", "9", "9", " 9", std::nullopt, kAskHundreds},
+    {GameMode::TwoThreeByOne, {12, 3}, "", "1", "2", " 3", std::nullopt, kAskTens},
+    {GameMode::TwoThreeByOne, {125, 8}, "1", "2", "5", " 8", std::nullopt, kAskThousands},
+    {GameMode::TwoThreeByOne, {100, 1}, "1", "0", "0", " 1", std::nullopt, kAskHundreds},
+    {GameMode::TwoThreeByOne, {999, 9}, "9", "9", "9", " 9", std::nullopt, kAskThousands},
+    {GameMode::TwoByTwo, {23, 33}, "", "2", "3", "3", "3", kAskHundreds},
+    {GameMode::TwoByTwo, {11, 11}, "", "1", "1", "1", "1", kAskHundreds},
+    {GameMode::TwoByTwo, {99, 99}, "", "9", "9", "9", "9", kAskThousands},
+    {GameMode::TwoByTwo, {47, 77}, "", "4", "7", "7", "7", kAskThousands},
+};
+
+// Checked on the first problem and again after a three-digit multiplicand stood on the board.
+TEST(ColumnPresentation, TheProblemIsWrittenDigitByDigitWithThePromptForItsHighestPlace) {
+    for (const ProblemLook& c : kProblemLooks) {
+        SCOPED_TRACE(modeName(c.mode) + " " + std::to_string(c.factors.multiplicand) + " x " +
+                     std::to_string(c.factors.multiplier));
+        ColumnBoard board(c.mode);
+        const Factors wide = c.mode == GameMode::TwoThreeByOne ? Factors{987, 6}
+                             : c.mode == GameMode::TwoByTwo    ? Factors{98, 88}
+                                                               : Factors{98, 7};
+        board.queueProblems({c.factors, wide, c.factors});
+        board.start();
+        for (const int problem : {1, 3}) {
+            SCOPED_TRACE(problem);
+            EXPECT_EQ(board.caption(Label(38)), c.label38);
+            EXPECT_EQ(board.caption(Label(33)), c.label33);
+            EXPECT_EQ(board.caption(Label(34)), c.label34);
+            EXPECT_EQ(board.caption(Label(39)), c.label39);
+            if (c.label42) {
+                EXPECT_EQ(board.caption(Label(42)), *c.label42);
+            }
+            EXPECT_EQ(board.prompt(), c.prompt);
+            EXPECT_EQ(board.state().currentProduct, c.factors.multiplicand * c.factors.multiplier);
+            board.answerAfterMiss();
+            if (problem == 1) board.answerAfterMiss();
+        }
+    }
+}
+
+TEST(ColumnPresentation, TheCounterRunsFrom1To32ThenTheMatchEndsInADraw) {
+    for (const GameMode mode : kColumnModes) {
+        SCOPED_TRACE(modeName(mode));
+        ColumnBoard board(mode);
+        board.start();
+        for (int problem = 1; problem <= 32; ++problem) {
+            ASSERT_EQ(board.caption(Text(6)), blankNumber(problem));
+            // Nothing marked, so nothing can win.
+            board.answerAfterMiss();
+        }
+        EXPECT_EQ(board.prompt(), kDrawText);
+        for (const int label : {38, 33, 34, 39, 40, 41, 35, 36})
+            EXPECT_EQ(board.caption(Label(label)), "") << label;
+        if (mode == GameMode::TwoByTwo) {
+            EXPECT_EQ(board.caption(Label(42)), "");
+            EXPECT_EQ(board.partialProducts(), (std::array<std::string, 6>{}));
+        }
+        EXPECT_EQ(board.caption(Text(6)), "");
+        EXPECT_FALSE(board.visible(Image(7)));
+        EXPECT_FALSE(board.visible(Image(8)));
+        EXPECT_FALSE(board.won());
+    }
+}
+
+// The laughing face greets the right answer; the next problem comes with the smiling one.
+TEST(ColumnPresentation, TheNextProblemComesWithTheSmilingFaceAndNoRedCircles) {
+    for (const GameMode mode : kColumnModes) {
+        SCOPED_TRACE(modeName(mode));
+        ColumnBoard board(mode);
+        board.start();
+        const auto before = board.toolkit.mark();
+        board.answerRight();
+        const auto laughing =
+            board.toolkit.find(pictureEntry(board.form, Picture(2), Picture(1)), before);
+        const auto smiling =
+            board.toolkit.find(pictureEntry(board.form, Picture(4), Picture(1)), before);
+        EXPECT_LT(laughing, smiling);
+        EXPECT_NE(smiling, std::string::npos);
+        EXPECT_EQ(board.toolkit.picture(board.form, Picture(1)), PictureId::SmilingFace);
+        EXPECT_FALSE(board.visible(Image(7)));
+        EXPECT_FALSE(board.visible(Image(8)));
+        EXPECT_EQ(board.caption(Text(6)), " 2");
+        EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
+        EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+    }
+}
+
+}  // namespace
+}  // namespace mirupot
