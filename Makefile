@@ -1,5 +1,5 @@
 # Thin wrapper: everything is CMake underneath (see CMakePresets.json).
-.PHONY: all deps test-deps build run test clean
+.PHONY: all deps test-deps build run test package clean
 
 all: build
 
@@ -18,6 +18,10 @@ run: build
 
 test: test-deps build
 	ctest --preset default
+
+# The Debian package, build/mirupot_<version>_<arch>.deb (dpkg-dev and file come with test-deps).
+package: test-deps build
+	cd build && cpack -G DEB
 
 clean:
 	rm -rf build build-asan
