@@ -51,29 +51,35 @@ wait_until_gone() {
 
 game_title='２位数　×　１位数'
 wait_for "the menu window did not appear" visible 'VER1\.0'
-menu=$(visible 'VER1\.0')
 [ -z "$(visible "$game_title")" ] || fail "a game window is open at start"
 
 # Command14 of Form1, "２位数×１位数": the client area stands at (60, 1020) twips on the screen.
-click_menu_button() { xdotool mousemove $(((60 + 4440 + 1507) / 15)) $(((1020 + 2160 + 307) / 15)) click 1; }
+click_menu_button() {
+    xdotool mousemove $(((60 + 4440 + 1507) / 15)) $(((1020 + 2160 + 307) / 15))
+    sleep 0.3
+    xdotool click 1
+}
 click_menu_button
 wait_for "the menu button did not open Form5" visible "$game_title"
 game=$(visible "$game_title")
 echo "Form5 is shown"
 
-xdotool windowactivate --sync "$game" 2>/dev/null
-xdotool key --window "$game" --clearmodifiers alt+m
+# The window just opened has the focus; a real key press goes to it.
+xdotool key --clearmodifiers alt+m
 wait_until_gone "$game_title" "もどる did not hide Form5"
 [ -n "$(visible 'VER1\.0')" ] || fail "the menu window went away with Form5"
 echo "もどる hid Form5"
 
 xdotool mousemove 700 500
+sleep 0.5
 click_menu_button
 wait_for "the menu button did not show Form5 again" visible "$game_title"
 echo "the menu button showed Form5 again"
 
-xdotool windowactivate --sync "$menu" 2>/dev/null
-xdotool key --window "$menu" --clearmodifiers alt+x
+# Back to the menu window, whose "おわる（&X）" ends the program.
+xdotool key --clearmodifiers alt+m
+wait_until_gone "$game_title" "もどる did not hide Form5 the second time"
+xdotool key --clearmodifiers alt+x
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
