@@ -202,6 +202,12 @@ void TimesTableWindow::HINT() {
 
 // Runs even while the window is hidden: the problem on it is still read out.
 void TimesTableWindow::timerTick() {
+    // A problem answered before its read-out leaves the timer going; after the last one, or
+    // after the win, there is no problem left to read.
+    if (state_.problemOpen != 1 || state_.matchOver == 1) {
+        setInterval(Timer(1), 0);
+        return;
+    }
     --context_.speakCountdown;
     if (context_.speakCountdown != 0) return;
     YOMI_S();

@@ -59,6 +59,32 @@ TEST_F(TimesTableTimer, GoingBackToTheMenuDoesNotStopIt) {
     EXPECT_EQ(toolkit.soundsSince(before), (Sounds{"WAV4.WAV sync", "WAV8a.WAV sync"}));
 }
 
+// A problem answered before its read-out leaves the timer running; once the match is over its
+// tick must not read out a problem that is no longer posed.
+class TimesTableTimerAfterTheEnd : public TimesTableFixture {};
+
+TEST_F(TimesTableTimerAfterTheEnd, NothingIsReadOutAfterAWin) {
+    scriptCards(1);
+    scriptProblems({11});
+    start();
+    answer(1);
+    ASSERT_TRUE(visible(Label(37)));
+    const auto before = toolkit.mark();
+    tick();
+    EXPECT_TRUE(toolkit.soundsSince(before).empty());
+    EXPECT_EQ(toolkit.interval(kForm7), 0);
+}
+
+TEST_F(TimesTableTimerAfterTheEnd, NothingIsReadOutAfterTheDraw) {
+    start();
+    for (int problem = 1; problem <= 81; ++problem) answerAfterAMiss(productOnShow());
+    ASSERT_EQ(caption(Text(5)), "おわりです。ひきわけ！");
+    const auto before = toolkit.mark();
+    tick();
+    EXPECT_TRUE(toolkit.soundsSince(before).empty());
+    EXPECT_EQ(toolkit.interval(kForm7), 0);
+}
+
 // The countdown is the program's one value, shared by all four game windows.
 class TimesTableCountdown : public ::testing::Test {
   protected:
