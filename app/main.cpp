@@ -33,6 +33,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("mirupot");
     QApplication::setWindowIcon(QIcon(":/pictures/mirupot.svg"));
+    // Lets desktop shells match the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
     mirupot::installFontSubstitutions();
 
     mirupot::QtWindowToolkit toolkit;
