@@ -3,7 +3,10 @@
 namespace mirupot {
 
 std::string blankNumber(int value) {
-    return " " + std::to_string(value);
+    // Appending rather than " " + …: GCC 12 at -O3 warns falsely (-Wrestrict) on the latter.
+    std::string text(1, ' ');
+    text += std::to_string(value);
+    return text;
 }
 
 std::string digitText(int digit) {
