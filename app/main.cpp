@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "platform/clock_random_source.h"
+#include "platform/qt/board_scale.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_sound_player.h"
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
     mirupot::installFontSubstitutions();
 
-    mirupot::QtWindowToolkit toolkit;
+    mirupot::QtWindowToolkit toolkit(mirupot::initialScaleOnThisScreen());
     mirupot::QtSoundPlayer sound;
     mirupot::ClockRandomSource random;
     mirupot::Program program(toolkit, sound, random);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/accessible_names.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/line_view.h"
 #include "platform/qt/picture_view.h"
@@ -35,20 +36,14 @@ QColor foreOf(const ControlSpec& spec) {
     return toQColor(spec.fore.value_or(colours::WindowText));
 }
 
-QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, double scale,
-                   QWidget* parent) {
+QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(toQString(spec.text));
-    label->setFont(layoutFont(spec.font, scale));
     // The text stands at the top of the label, as on the original.
     label->setAlignment(horizontal(spec.alignment) | Qt::AlignTop);
     label->setIndent(0);
     label->setMargin(0);
-    if (spec.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-    }
+    if (spec.border) label->setFrameStyle(QFrame::Box | QFrame::Plain);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, foreOf(spec));
     palette.setColor(QPalette::Window, backOf(spec, layout));
@@ -57,24 +52,21 @@ QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, double s
     return label;
 }
 
-QWidget* makeButton(const ControlSpec& spec, double scale, QWidget* parent) {
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
     auto* button = new QPushButton(toQString(spec.text), parent);
-    button->setFont(layoutFont(spec.font, scale));
-    // The pupil works with the mouse: no focus frame moving from button to button.
+    // Keys never reach a button: Space or Enter press nothing, digits go through the window.
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
     return button;
 }
 
-QWidget* makeTextBox(const ControlSpec& spec, const WindowLayout& layout, double scale,
-                     QWidget* parent) {
+QWidget* makeTextBox(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     // The game never reads a text box: no caret, no selection.
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->setFrame(spec.border);
-    box->setFont(layoutFont(spec.font, scale));
     box->setAlignment(horizontal(spec.alignment) | Qt::AlignVCenter);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, backOf(spec, layout));
@@ -85,12 +77,10 @@ QWidget* makeTextBox(const ControlSpec& spec, const WindowLayout& layout, double
     return box;
 }
 
-QWidget* makePicture(const ControlSpec& spec, const WindowLayout& layout, double scale,
-                     QWidget* parent) {
+QWidget* makePicture(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
     const bool pictureBox = spec.control.kind == ControlKind::Picture;
-    return new PictureView(spec.picture,
-                           pictureBox ? std::optional(backOf(spec, layout)) : std::nullopt, scale,
-                           parent);
+    return new PictureView(
+        spec.picture, pictureBox ? std::optional(backOf(spec, layout)) : std::nullopt, 1, parent);
 }
 
 }  // namespace
@@ -100,30 +90,42 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
     QWidget* widget = nullptr;
     switch (spec.control.kind) {
         case ControlKind::Label:
-            widget = makeLabel(spec, layout, scale, clientArea);
+            widget = makeLabel(spec, layout, clientArea);
             break;
         case ControlKind::Command:
-            widget = makeButton(spec, scale, clientArea);
+            widget = makeButton(spec, clientArea);
             break;
         case ControlKind::Text:
-            widget = makeTextBox(spec, layout, scale, clientArea);
+            widget = makeTextBox(spec, layout, clientArea);
             break;
         case ControlKind::Image:
         case ControlKind::Picture:
-            widget = makePicture(spec, layout, scale, clientArea);
+            widget = makePicture(spec, layout, clientArea);
             break;
         case ControlKind::Line:
-            widget =
-                new LineView(toPixelPoint(spec.x1(), spec.y1(), scale),
-                             toPixelPoint(spec.x2(), spec.y2(), scale), foreOf(spec), clientArea);
+            widget = new LineView({spec.x1(), spec.y1()}, {spec.x2(), spec.y2()}, foreOf(spec),
+                                  clientArea);
             break;
         case ControlKind::Timer:
             return nullptr;
     }
-    if (spec.control.kind != ControlKind::Line)
-        widget->setGeometry(toPixelRect(spec.left, spec.top, spec.width, spec.height, scale));
     widget->setObjectName(QString::fromStdString(controlName(spec.control)));
+    widget->setAccessibleName(accessibleNameOf(layout.id, spec.control));
+    if (auto* label = qobject_cast<QLabel*>(widget)) setLabelText(*label, toQString(spec.text));
+    scaleControlWidget(*widget, spec, scale);
     return widget;
+}
+
+void scaleControlWidget(QWidget& widget, const ControlSpec& spec, double scale) {
+    if (auto* line = qobject_cast<LineView*>(&widget)) {
+        line->setScale(scale);
+        return;
+    }
+    widget.setGeometry(toPixelRect(spec.left, spec.top, spec.width, spec.height, scale));
+    widget.setFont(layoutFont(spec.font, scale));
+    if (auto* picture = qobject_cast<PictureView*>(&widget)) picture->setScale(scale);
+    if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && spec.border)
+        label->setLineWidth(lineWidth(scale));
 }
 
 }  // namespace mirupot

@@ -11,4 +11,8 @@ namespace mirupot {
 QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, double scale,
                            QWidget* clientArea);
 
+// Places the control's widget and sizes its font, border, picture or line for a board of that
+// scale, from the control's layout.
+void scaleControlWidget(QWidget& widget, const ControlSpec& spec, double scale);
+
 }  // namespace mirupot

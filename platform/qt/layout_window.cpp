@@ -4,16 +4,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
+#include "platform/qt/board_scale.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/font_setup.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -22,6 +25,14 @@
 namespace mirupot {
 
 namespace {
+
+// The digit of a key of the main row or the keypad, pressed alone; held keys repeat nothing.
+std::optional<int> digitOfKey(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) return std::nullopt;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
+    if (event.key() < Qt::Key_0 || event.key() > Qt::Key_9) return std::nullopt;
+    return event.key() - Qt::Key_0;
+}
 
 QIcon programIcon() {
     QSvgRenderer renderer(QStringLiteral(":/pictures/") +
@@ -42,31 +53,26 @@ QIcon programIcon() {
 }  // namespace
 
 LayoutWindow::LayoutWindow(const WindowLayout& layout, InputGate& gate, double scale)
-    : id_(layout.id), gate_(gate) {
+    : layout_(layout), id_(layout.id), scale_(scale), gate_(gate) {
     setObjectName(QString::fromStdString(windowName(layout.id)));
     setWindowTitle(toQString(layout.caption));
     setWindowIcon(programIcon());
-    // A fixed board: nothing to maximise.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* bar = new QMenuBar(this);
-    addMenus(layout, *bar);
-    column->setMenuBar(bar);
+    bar_ = new QMenuBar(this);
+    bar_->setFont(layoutFont({}, scale));
+    addMenus(layout, *bar_);
 
     surface_ = new WindowSurface(toQColor(layout.back), scale, this);
     surface_->setObjectName(QStringLiteral("client"));
-    surface_->setFixedSize(toPixels(layout.width, scale), toPixels(layout.height, scale));
-    column->addWidget(surface_);
+    surface_->resize(toPixels(layout.width, scale), toPixels(layout.height, scale));
 
     for (const ControlSpec& spec : layout.controls) addControl(spec, layout, scale);
     raiseWindowedControls(layout);
+
+    // Below half the size the letters could not be read.
+    constexpr double kSmallest = 0.5;
+    setMinimumSize(toPixels(layout.width, kSmallest),
+                   menuBarHeight() + toPixels(layout.height, kSmallest));
     placeOnScreen(layout, scale);
 }
 
@@ -108,6 +114,54 @@ void LayoutWindow::closeEvent(QCloseEvent* event) {
     });
 }
 
+void LayoutWindow::resizeEvent(QResizeEvent*) {
+    layOut();
+}
+
+void LayoutWindow::paintEvent(QPaintEvent*) {
+    // The margins beside a board narrower or lower than the window.
+    QPainter painter(this);
+    painter.fillRect(rect().adjusted(0, bar_->height(), 0, 0), toQColor(layout_.back));
+}
+
+void LayoutWindow::keyPressEvent(QKeyEvent* event) {
+    const std::optional<int> digit = digitOfKey(*event);
+    // The menu window's buttons 9 and 10 open windows; they stand for no digits.
+    if (!digit || id_ == WindowId::Form1) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // A digit key is a click on its button: through the gate, and only while the pupil could
+    // click it.
+    auto* button = qobject_cast<QAbstractButton*>(control(Command(*digit + 2)));
+    if (button != nullptr && !button->isHidden() && button->isEnabled()) button->click();
+}
+
+int LayoutWindow::menuBarHeight() const {
+    return bar_->heightForWidth(std::max(width(), toPixels(layout_.width, scale_)));
+}
+
+void LayoutWindow::layOut() {
+    const int barHeight = bar_->heightForWidth(width());
+    bar_->setGeometry(0, 0, width(), barHeight);
+    const QRect area(0, barHeight, width(), std::max(0, height() - barHeight));
+    const double scale =
+        fittingScale(area.size(), QSize(toPixels(layout_.width, 1), toPixels(layout_.height, 1)));
+    const QSize board(toPixels(layout_.width, scale), toPixels(layout_.height, scale));
+    const QPoint margin((area.width() - board.width()) / 2, (area.height() - board.height()) / 2);
+    surface_->setGeometry(QRect(area.topLeft() + margin, board));
+    if (scale != scale_) setBoardScale(scale);
+    update();
+}
+
+void LayoutWindow::setBoardScale(double scale) {
+    scale_ = scale;
+    surface_->setScale(scale);
+    for (const ControlSpec& spec : layout_.controls) {
+        if (QWidget* widget = control(spec.control)) scaleControlWidget(*widget, spec, scale);
+    }
+}
+
 void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layout, double scale) {
     const Control control = spec.control;
     if (control.kind == ControlKind::Timer) {
@@ -141,6 +195,8 @@ void LayoutWindow::addMenus(const WindowLayout& layout, QMenuBar& bar) {
         QAction* action = nullptr;
         if (holdsItems) {
             QMenu* menu = bar.addMenu(toQString(spec.caption));
+            // A drop-down is a window of its own: it does not take the bar's font.
+            menu->setFont(bar.font());
             dropDowns[spec.item] = menu;
             action = menu->menuAction();
         } else {
@@ -172,10 +228,14 @@ void LayoutWindow::raiseWindowedControls(const WindowLayout& layout) {
 }
 
 void LayoutWindow::placeOnScreen(const WindowLayout& layout, double scale) {
-    this->layout()->activate();
-    // The layout gives the client area's corner; the menu bar stands above it.
+    // The layout gives the client area's corner, scaled like the board, so that a game window
+    // keeps standing below the menu window; the menu bar stands above the corner.
     const QPoint client = toPixelPoint(layout.left, layout.top, scale);
-    setGeometry(QRect(client - surface_->pos(), size()));
+    const int barHeight = menuBarHeight();
+    setGeometry(
+        QRect(client - QPoint(0, barHeight),
+              QSize(toPixels(layout.width, scale), barHeight + toPixels(layout.height, scale))));
+    layOut();
 }
 
 }  // namespace mirupot

@@ -16,13 +16,21 @@ namespace mirupot {
 class WindowSurface;
 
 // One window built from its layout: the menu bar above a client area of the layout's size, the
-// controls on it, and its timers. Clicks, menu commands, ticks and the close box reach the
-// game's events through the gate.
+// controls on it, and its timers. Clicks, menu commands, digit keys, ticks and the close box
+// reach the game's events through the gate.
+//
+// The window may be resized: the client area, with every control, font, picture and figure on
+// it, scales uniformly to the largest board that fits below the menu bar, centred on the
+// window's back colour.
 class LayoutWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Starts at that scale, at the layout's place on the screen scaled alike.
     LayoutWindow(const WindowLayout& layout, InputGate& gate, double scale);
+
+    // The board's current scale: 1 is 15 twips a pixel.
+    double scale() const { return scale_; }
 
     void setEvents(WindowEvents* events) { events_ = events; }
 
@@ -40,14 +48,24 @@ class LayoutWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void addControl(const ControlSpec& spec, const WindowLayout& layout, double scale);
     void addMenus(const WindowLayout& layout, QMenuBar& bar);
     void raiseWindowedControls(const WindowLayout& layout);
     void placeOnScreen(const WindowLayout& layout, double scale);
+    int menuBarHeight() const;
+    // Places the menu bar and the board for the window's size.
+    void layOut();
+    void setBoardScale(double scale);
 
+    const WindowLayout& layout_;
     WindowId id_;
+    double scale_;
+    QMenuBar* bar_;
     InputGate& gate_;
     WindowEvents* events_ = nullptr;
     WindowSurface* surface_;

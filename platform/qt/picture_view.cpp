@@ -23,6 +23,11 @@ void PictureView::setPicture(PictureId picture) {
     update();
 }
 
+void PictureView::setScale(double scale) {
+    scale_ = scale;
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (back_) painter.fillRect(rect(), *back_);

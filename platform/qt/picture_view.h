@@ -10,8 +10,9 @@ class QSvgRenderer;
 
 namespace mirupot {
 
-// An Image or a PictureBox: its SVG picture drawn at the picture's own size from the top-left
-// corner, rendered for the screen's pixel ratio rather than scaled from a bitmap. A PictureBox
+// An Image or a PictureBox: its SVG picture drawn at the picture's own size, scaled with the
+// board, from the top-left corner, rendered anew for the board's scale and the screen's pixel
+// ratio rather than stretched from a bitmap. A PictureBox
 // fills its back colour first; an Image lets the window show around its picture.
 class PictureView : public QWidget {
     Q_OBJECT
@@ -21,6 +22,7 @@ class PictureView : public QWidget {
 
     PictureId picture() const { return picture_; }
     void setPicture(PictureId picture);
+    void setScale(double scale);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/layout.h"
+#include "platform/qt/accessible_names.h"
 #include "platform/qt/hold_input.h"
 #include "platform/qt/layout_window.h"
 #include "platform/qt/picture_view.h"
@@ -18,7 +19,7 @@
 
 namespace mirupot {
 
-QtWindowToolkit::QtWindowToolkit() = default;
+QtWindowToolkit::QtWindowToolkit(double scale) : scale_(scale) {}
 QtWindowToolkit::~QtWindowToolkit() = default;
 
 LayoutWindow* QtWindowToolkit::window(WindowId window) const {
@@ -57,7 +58,7 @@ void QtWindowToolkit::hide(WindowId id) {
 }
 
 void QtWindowToolkit::setCaption(WindowId id, Control control, std::string_view text) {
-    if (auto* label = widget<QLabel>(id, control)) label->setText(toQString(text));
+    if (auto* label = widget<QLabel>(id, control)) setLabelText(*label, toQString(text));
 }
 
 void QtWindowToolkit::setBackColor(WindowId id, Control control, Colour colour) {

@@ -19,7 +19,8 @@ class LayoutWindow;
 // one InputGate, so no handler is entered while another runs.
 class QtWindowToolkit : public WindowToolkit {
   public:
-    QtWindowToolkit();
+    // Every window starts at that board scale (1: 15 twips a pixel); see initialScale.
+    explicit QtWindowToolkit(double scale = 1);
     ~QtWindowToolkit() override;
     QtWindowToolkit(const QtWindowToolkit&) = delete;
     QtWindowToolkit& operator=(const QtWindowToolkit&) = delete;
@@ -62,8 +63,8 @@ class QtWindowToolkit : public WindowToolkit {
     template <typename Widget>
     Widget* widget(WindowId window, Control control) const;
 
-    // Board scale: 1 is 15 twips a pixel.
-    double scale_ = 1;
+    // The scale windows start at; each then follows its own frame.
+    double scale_;
     InputGate gate_;
     std::array<std::unique_ptr<LayoutWindow>, 5> windows_;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/qt/line_view.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/twips.h"
 
@@ -11,30 +12,27 @@ namespace mirupot {
 
 namespace {
 
-// Both corners belong to the box, as they do on the original surface.
-QRect boxOf(QPoint a, QPoint b) {
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+void paintOutline(QPainter& painter, QRect box, QColor colour, int width) {
+    width = std::min({width, box.width(), box.height()});
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
 }
 
+// Both corners belong to a box, as they do on the original surface.
 void paintFigure(QPainter& painter, const Figure& figure, double scale) {
-    const QPoint from = toPixelPoint(figure.x1, figure.y1, scale);
-    const QPoint to = toPixelPoint(figure.x2, figure.y2, scale);
     const QColor colour = toQColor(figure.colour);
-    painter.setPen(QPen(colour, 0));
-    painter.setBrush(Qt::NoBrush);
+    const QRect box = toPixelSpan(figure.x1, figure.y1, figure.x2, figure.y2, scale);
     switch (figure.style) {
         case FigureStyle::Line:
-            painter.drawLine(from, to);
+            paintTwipsLine(painter, {figure.x1, figure.y1}, {figure.x2, figure.y2}, colour, scale);
             break;
-        case FigureStyle::Box: {
-            const QRect box = boxOf(from, to);
-            // A stroked rectangle covers one pixel more than its size each way.
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
+        case FigureStyle::Box:
+            paintOutline(painter, box, colour, lineWidth(scale));
             break;
-        }
         case FigureStyle::FilledBox:
-            painter.fillRect(boxOf(from, to), colour);
+            painter.fillRect(box, colour);
             break;
     }
 }
@@ -44,6 +42,11 @@ void paintFigure(QPainter& painter, const Figure& figure, double scale) {
 WindowSurface::WindowSurface(QColor back, double scale, QWidget* parent)
     : QWidget(parent), back_(back), scale_(scale) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void WindowSurface::setScale(double scale) {
+    scale_ = scale;
+    update();
 }
 
 void WindowSurface::add(const Figure& figure) {

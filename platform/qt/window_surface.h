@@ -16,6 +16,10 @@ class WindowSurface : public QWidget {
   public:
     WindowSurface(QColor back, double scale, QWidget* parent);
 
+    // Figures are kept in twips and drawn at the board's scale.
+    void setScale(double scale);
+    double scale() const { return scale_; }
+
     void add(const Figure& figure);
     void clear();
     const std::vector<Figure>& figures() const { return figures_; }
