@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/qt/qt_window_toolkit.h"
+#include "support/scripted_random.h"
+
+namespace mirupot {
+namespace {
+
+class Silence : public SoundPlayer {
+  public:
+    void play(const std::string& /*path*/, PlayMode /*mode*/) override {}
+};
+
+// The whole program on the real windows, played from the keyboard.
+class KeyboardMatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        program.start();
+        qobject_cast<QPushButton*>(toolkit.control(WindowId::Form1, Command(14)))->click();
+        toolkit.menuAction(WindowId::Form5, MenuItem::HAJIMARI)->trigger();
+    }
+
+    QWidget* form5() const { return toolkit.windowWidget(WindowId::Form5); }
+    QString text(Control box) const {
+        return qobject_cast<QLineEdit*>(toolkit.control(WindowId::Form5, box))->text();
+    }
+    // Thousands to ones, as far as they are filled in.
+    QString answerRow() const {
+        QString row;
+        for (const int label : {40, 41, 35, 36})
+            row += qobject_cast<QLabel*>(toolkit.control(WindowId::Form5, Label(label)))->text();
+        return row;
+    }
+    int product() const { return program.gameWindow(GameMode::TwoByOne)->state().currentProduct; }
+    void typeNumber(int value, Qt::KeyboardModifiers modifiers) {
+        const std::string digits = std::to_string(value);
+        for (const char digit : digits)
+            QTest::keyClick(form5(), Qt::Key(Qt::Key_0 + (digit - '0')), modifiers);
+    }
+
+    QtWindowToolkit toolkit;
+    Silence sound;
+    testing::ScriptedRandom random;
+    Program program{toolkit, sound, random};
+};
+
+TEST_F(KeyboardMatchTest, TypingTheAnswerOnTheMainRowOrTheKeypadBringsTheNextProblem) {
+    for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
+        SCOPED_TRACE(modifiers == Qt::NoModifier ? "main row" : "keypad");
+        const QString before = text(Text(6));
+        typeNumber(product(), modifiers);
+        EXPECT_EQ(text(Text(6)), QString(" %1").arg(before.trimmed().toInt() + 1));
+    }
+}
+
+TEST_F(KeyboardMatchTest, DigitKeysAreJudgedLikeClicks) {
+    const int first = std::to_string(product())[0] - '0';
+    QTest::keyClick(form5(), Qt::Key(Qt::Key_0 + (first + 1) % 10));
+    EXPECT_EQ(answerRow(), QString());
+    QTest::keyClick(form5(), Qt::Key(Qt::Key_0 + first));
+    EXPECT_EQ(answerRow(), QString::number(first));
+    EXPECT_EQ(text(Text(6)), QString(" 1"));
+}
+
+// Only the game's side of the windows: what reaches it.
+class Recorder : public WindowEvents {
+  public:
+    void click(Control button) override { journal.push_back(controlName(button)); }
+    void menu(MenuItem item) override { journal.push_back(menuItemName(item)); }
+    void tick(Control timer) override { journal.push_back(controlName(timer)); }
+    void closeRequested() override { journal.push_back("close"); }
+
+    std::vector<std::string> journal;
+};
+
+class KeyboardTest : public ::testing::Test {
+  protected:
+    QWidget* open(WindowId window) {
+        toolkit.build(window);
+        toolkit.setEvents(window, &recorder);
+        toolkit.show(window);
+        return toolkit.windowWidget(window);
+    }
+
+    QtWindowToolkit toolkit;
+    Recorder recorder;
+};
+
+TEST_F(KeyboardTest, DigitKeysPressTheirButtons) {
+    QWidget* window = open(WindowId::Form7);
+    QTest::keyClick(window, Qt::Key_0);
+    QTest::keyClick(window, Qt::Key_9);
+    QTest::keyClick(window, Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command2", "Command11", "Command6"}));
+}
+
+TEST_F(KeyboardTest, HiddenButtonsTakeNoKeys) {
+    QWidget* window = open(WindowId::Form5);
+    toolkit.setVisible(WindowId::Form5, Command(5), false);
+    QTest::keyClick(window, Qt::Key_3);
+    QTest::keyClick(window, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_TRUE(recorder.journal.empty());
+    toolkit.setVisible(WindowId::Form5, Command(5), true);
+    QTest::keyClick(window, Qt::Key_3);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command5"}));
+}
+
+TEST_F(KeyboardTest, NoOtherKeyDoesAnything) {
+    QWidget* window = open(WindowId::Form5);
+    // A button just clicked with the mouse keeps no focus for Space or Enter to press again.
+    QTest::mouseClick(toolkit.control(WindowId::Form5, Command(5)), Qt::LeftButton);
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {
+        {Qt::Key_Space, Qt::NoModifier},     {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_A, Qt::NoModifier},
+        {Qt::Key_3, Qt::ShiftModifier},      {Qt::Key_3, Qt::ControlModifier},
+        {Qt::Key_Plus, Qt::KeypadModifier},
+    };
+    for (const Key& key : keys) QTest::keyClick(window, key.key, key.modifiers);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command5"}));
+}
+
+TEST_F(KeyboardTest, AHeldDigitKeyPressesOnce) {
+    QWidget* window = open(WindowId::Form5);
+    QKeyEvent first(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7", true);
+    QApplication::sendEvent(window, &first);
+    QApplication::sendEvent(window, &repeated);
+    QApplication::sendEvent(window, &repeated);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command9"}));
+}
+
+TEST_F(KeyboardTest, DigitKeysOpenNothingFromTheMenuWindow) {
+    // Its buttons 9 and 10 open game windows; they stand for no digits.
+    QWidget* window = open(WindowId::Form1);
+    for (int digit = 0; digit <= 9; ++digit) QTest::keyClick(window, Qt::Key(Qt::Key_0 + digit));
+    EXPECT_TRUE(recorder.journal.empty());
+}
+
+TEST_F(KeyboardTest, MenuCommandsKeepTheirAccessKeys) {
+    QWidget* window = open(WindowId::Form4);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(window, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"HAJIMARI", "MENU_END"}));
+}
+
+}  // namespace
+}  // namespace mirupot
