@@ -68,6 +68,12 @@ void ColumnBoard::pressNumber(int value) {
     for (const char digit : std::to_string(value)) press(digit - '0');
 }
 
+void ColumnBoard::answerRight() {
+    const std::string product = std::to_string(state().currentProduct);
+    for (auto place = static_cast<std::size_t>(state().entryCount); place < product.size(); ++place)
+        press(product[place] - '0');
+}
+
 int ColumnBoard::wrongFirstDigit() const {
     const int first = std::to_string(state().currentProduct).front() - '0';
     return first == 9 ? 1 : first + 1;

@@ -79,7 +79,8 @@ class ColumnBoard {
     bool press(int digit) { return toolkit.click(form, Command(digit + 2)); }
     // Each decimal digit of the number, highest first.
     void pressNumber(int value);
-    void answerRight() { pressNumber(state().currentProduct); }
+    // The product's digits from the place the entry now expects.
+    void answerRight();
     // A wrong highest digit, then the right answer.
     void answerAfterMiss();
     int wrongFirstDigit() const;
