@@ -2,7 +2,6 @@
 #include "match/texts.h"
 #include "modes/column/answer_places.h"
 #include "modes/column/column_window.h"
-#include "modes/column/partial_products.h"
 
 namespace mirupot {
 

@@ -4,17 +4,6 @@
 
 namespace mirupot {
 
-namespace {
-
-template <typename Write>
-void writeRow(const std::array<Control, 3>& row, int value, Write write) {
-    const auto captions = partialProductCaptions(value);
-    if (!captions) return;
-    for (std::size_t i = 0; i < row.size(); ++i) write(row[i], (*captions)[i]);
-}
-
-}  // namespace
-
 void ColumnWindow::chooseLevel(MenuItem item) {
     if (!isTwoByTwo()) return;
     if (item == MenuItem::L1) {
@@ -31,9 +20,14 @@ void ColumnWindow::BUBUNSEKI() {
     if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return;
     const int multiplicand =
         state_.problems[static_cast<std::size_t>(state_.problemIndex)].multiplicand;
-    const auto write = [this](Control label, const std::string& text) { setCaption(label, text); };
-    writeRow(kFirstPartialRow, multiplicand * state_.multiplierOnesDigit, write);
-    writeRow(kSecondPartialRow, multiplicand * state_.multiplierTensDigit, write);
+    writePartialRow(kFirstPartialRow, multiplicand * state_.multiplierOnesDigit);
+    writePartialRow(kSecondPartialRow, multiplicand * state_.multiplierTensDigit);
+}
+
+void ColumnWindow::writePartialRow(const std::array<Control, 3>& row, int value) {
+    const auto captions = partialProductCaptions(value);
+    if (!captions) return;
+    for (std::size_t i = 0; i < row.size(); ++i) setCaption(row[i], (*captions)[i]);
 }
 
 void ColumnWindow::clearPartialProducts() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "match/game_window.h"
 
 namespace mirupot {
@@ -33,6 +35,7 @@ class ColumnWindow : public GameWindow {
 
     // column_levels.cpp: Form4's partial products.
     void BUBUNSEKI();
+    void writePartialRow(const std::array<Control, 3>& row, int value);
     void clearPartialProducts();
 
     bool isTwoByTwo() const { return mode() == GameMode::TwoByTwo; }
