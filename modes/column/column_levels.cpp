@@ -8,7 +8,8 @@ void ColumnWindow::chooseLevel(MenuItem item) {
     if (!isTwoByTwo()) return;
     if (item == MenuItem::L1) {
         state_.hintLevel = 1;
-        BUBUNSEKI();
+        // After a win the board holds no problem to work from.
+        if (state_.matchOver != 1) BUBUNSEKI();
     } else if (item == MenuItem::L2) {
         state_.hintLevel = 0;
         clearPartialProducts();

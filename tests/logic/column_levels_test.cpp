@@ -125,6 +125,22 @@ TEST_F(ColumnLevels, LevelOneAfterTheDrawShowsNothing) {
     EXPECT_EQ(board.partialProducts(), kNone);
 }
 
+TEST_F(ColumnLevels, LevelOneAfterAWinShowsNothing) {
+    startWith({{99, 99}});
+    while (!board.won() && !board.drawn()) {
+        if (board.state().turn == 0) {
+            board.answerRight();
+        } else {
+            board.answerAfterMiss();
+        }
+    }
+    ASSERT_TRUE(board.won());
+    const auto before = board.toolkit.mark();
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_TRUE(board.toolkit.since(before).empty());
+    EXPECT_EQ(board.partialProducts(), kNone);
+}
+
 TEST_F(ColumnLevels, ANewMatchClearsTheHintAndReturnsToLevelTwo) {
     startWith({{99, 99}});
     board.choose(MenuItem::L1);
