@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,12 +77,16 @@ TEST_F(KeyboardMatchTest, DigitKeysAreJudgedLikeClicks) {
 // Only the game's side of the windows: what reaches it.
 class Recorder : public WindowEvents {
   public:
-    void click(Control button) override { journal.push_back(controlName(button)); }
+    void click(Control button) override {
+        journal.push_back(controlName(button));
+        if (whileHandling) whileHandling(controlName(button));
+    }
     void menu(MenuItem item) override { journal.push_back(menuItemName(item)); }
     void tick(Control timer) override { journal.push_back(controlName(timer)); }
     void closeRequested() override { journal.push_back("close"); }
 
     std::vector<std::string> journal;
+    std::function<void(const std::string&)> whileHandling;
 };
 
 class KeyboardTest : public ::testing::Test {
@@ -102,6 +108,19 @@ TEST_F(KeyboardTest, DigitKeysPressTheirButtons) {
     QTest::keyClick(window, Qt::Key_9);
     QTest::keyClick(window, Qt::Key_4, Qt::KeypadModifier);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command2", "Command11", "Command6"}));
+}
+
+TEST_F(KeyboardTest, ADigitKeyDuringAPauseIsHandledAfterTheRunningHandler) {
+    QWidget* window = open(WindowId::Form5);
+    recorder.whileHandling = [&](const std::string& name) {
+        if (name != "Command2") return;
+        QTimer::singleShot(50, window, [window] { QTest::keyClick(window, Qt::Key_3); });
+        toolkit.pause(200);
+        recorder.journal.push_back("Command2 ends");
+    };
+    QTest::keyClick(window, Qt::Key_0);
+    EXPECT_EQ(recorder.journal,
+              (std::vector<std::string>{"Command2", "Command2 ends", "Command5"}));
 }
 
 TEST_F(KeyboardTest, HiddenButtonsTakeNoKeys) {
