@@ -1,6 +1,8 @@
 #include "platform/qt/accessible_names.h"
 
 #include <QLabel>
+
+#include "platform/qt/label_fit.h"
 #include <array>
 #include <string_view>
 
@@ -89,6 +91,7 @@ QString accessibleNameOf(WindowId window, Control control) {
 
 void setLabelText(QLabel& label, const QString& text) {
     label.setText(text);
+    fitLabelText(label);
     if (!label.accessibleName().isEmpty()) label.setAccessibleDescription(text);
 }
 

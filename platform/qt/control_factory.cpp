@@ -6,6 +6,7 @@
 
 #include "platform/qt/accessible_names.h"
 #include "platform/qt/font_setup.h"
+#include "platform/qt/label_fit.h"
 #include "platform/qt/line_view.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/qt_colour.h"
@@ -122,7 +123,11 @@ void scaleControlWidget(QWidget& widget, const ControlSpec& spec, double scale) 
         return;
     }
     widget.setGeometry(toPixelRect(spec.left, spec.top, spec.width, spec.height, scale));
-    widget.setFont(layoutFont(spec.font, scale));
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        setLabelFont(*label, layoutFont(spec.font, scale));
+    } else {
+        widget.setFont(layoutFont(spec.font, scale));
+    }
     if (auto* picture = qobject_cast<PictureView*>(&widget)) picture->setScale(scale);
     if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && spec.border)
         label->setLineWidth(lineWidth(scale));
