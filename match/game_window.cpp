@@ -62,6 +62,14 @@ void GameWindow::closeRequested() {
     MENU_END();
 }
 
+void GameWindow::beginMatch() {
+    play(kChime, PlayMode::Sync);
+    context_.speakCountdown = 1;
+    state_.matchOver = 0;
+    state_.missedThisProblem = 0;
+    state_.turn = 0;
+}
+
 void GameWindow::SAISHO() {
     setVisible(Image(1), true);
     setVisible(Image(2), false);

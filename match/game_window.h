@@ -37,6 +37,9 @@ class GameWindow : public WindowEvents {
     virtual void chooseLevel(MenuItem /*item*/) {}
     virtual void timerTick() {}
 
+    // The steps every start of a match begins with: the chime, heard before the board changes,
+    // then the countdown and the flags; Left moves first.
+    void beginMatch();
     void SAISHO();
     void MENU_END();
     void KIRIKAE();

@@ -1,7 +1,6 @@
 #include "modes/column/column_window.h"
 
 #include "match/column_deal.h"
-#include "match/sounds.h"
 #include "modes/column/problem_set.h"
 
 namespace mirupot {
@@ -9,12 +8,7 @@ namespace mirupot {
 ColumnWindow::ColumnWindow(GameMode mode, GameContext context) : GameWindow(mode, context) {}
 
 void ColumnWindow::HAJIMARI() {
-    // The chime ends before anything on the board changes.
-    play(kChime, PlayMode::Sync);
-    context_.speakCountdown = 1;
-    state_.matchOver = 0;
-    state_.missedThisProblem = 0;
-    state_.turn = 0;
+    beginMatch();
     if (isTwoByTwo()) state_.hintLevel = 0;
     SAISHO();
     SAKUSEI();

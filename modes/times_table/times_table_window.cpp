@@ -34,11 +34,7 @@ TimesTableWindow::TimesTableWindow(GameContext context)
     : GameWindow(GameMode::TimesTable, context) {}
 
 void TimesTableWindow::HAJIMARI() {
-    play(kChime, PlayMode::Sync);
-    context_.speakCountdown = 1;
-    state_.matchOver = 0;
-    state_.missedThisProblem = 0;
-    state_.turn = 0;
+    beginMatch();
     SAISHO();
     fillTimesTableCards(state_.cardNumbers, context_.random);
     showCardNumbers();
