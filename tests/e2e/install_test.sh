@@ -8,14 +8,7 @@ program=$(readlink -f "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 app_id=io.github.mirupot.Mirupot
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 for tool in cmake desktop-file-validate appstreamcli strace timeout; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"

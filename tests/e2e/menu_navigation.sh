@@ -4,14 +4,7 @@
 set -u
 
 program=$1
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 for tool in xvfb-run openbox xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done

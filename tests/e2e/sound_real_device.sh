@@ -9,14 +9,7 @@ probe=$build/tests/sound_probe
 margin_ms=150  # the player's allowance for a late end-of-playback report
 slack_ms=500   # scheduling on a busy test machine
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 [ -x "$probe" ] || skip "sound_probe is not built"
 for tool in pulseaudio pactl xvfb-run xdotool sox; do
