@@ -6,14 +6,12 @@
 
 #include "platform/picture_id.h"
 
-class QSvgRenderer;
-
 namespace mirupot {
 
 // An Image or a PictureBox: its SVG picture drawn at the picture's own size, scaled with the
-// board, from the top-left corner, rendered anew for the board's scale and the screen's pixel
-// ratio rather than stretched from a bitmap. A PictureBox
-// fills its back colour first; an Image lets the window show around its picture.
+// board, from the top-left corner, rendered for the board's scale and the screen's pixel ratio
+// rather than stretched from a bitmap. A PictureBox fills its back colour first; an Image lets
+// the window show around its picture.
 class PictureView : public QWidget {
     Q_OBJECT
 
@@ -31,7 +29,6 @@ class PictureView : public QWidget {
     PictureId picture_ = PictureId::None;
     std::optional<QColor> back_;
     double scale_;
-    QSvgRenderer* renderer_;
 };
 
 }  // namespace mirupot
