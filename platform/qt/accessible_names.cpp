@@ -1,11 +1,10 @@
 #include "platform/qt/accessible_names.h"
 
 #include <QLabel>
-
-#include "platform/qt/label_fit.h"
 #include <array>
 #include <string_view>
 
+#include "platform/qt/label_fit.h"
 #include "platform/qt/qt_text.h"
 
 namespace mirupot {

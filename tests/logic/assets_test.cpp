@@ -25,14 +25,16 @@ const fs::path kAssets = fs::path(MIRUPOT_SOURCE_DIR) / "assets";
 std::set<std::string> namesIn(const fs::path& dir) {
     std::set<std::string> names;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) names.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
 // gtest names allow only letters, digits and '_'; the case is kept so WAV8a and WAV8B stay apart.
 std::string testName(const char* fileName) {
     std::string id;
-    for (const char* c = fileName; *c; ++c) id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char* c = fileName; *c; ++c)
+        id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
     return id;
 }
 
@@ -41,25 +43,26 @@ struct SoundCase {
     int maxMs;
 };
 
-void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr int kChimeMs = 400;
 constexpr int kBuzzerMs = 600;
 constexpr int kWordMs = 850;
 
 const SoundCase kSounds[] = {
-    {"CLKANS.WAV", kChimeMs}, {"BUU.WAV", kBuzzerMs},
-    {"WAV1.WAV", kWordMs},    {"WAV2.WAV", kWordMs},    {"WAV3.WAV", kWordMs},
-    {"WAV4.WAV", kWordMs},    {"WAV5.WAV", kWordMs},    {"WAV6.WAV", kWordMs},
-    {"WAV7.WAV", kWordMs},    {"WAV8.WAV", kWordMs},    {"WAV9.WAV", kWordMs},
-    {"WAV10.WAV", kWordMs},   {"WAV20.WAV", kWordMs},   {"WAV30.WAV", kWordMs},
-    {"WAV40.WAV", kWordMs},   {"WAV50.WAV", kWordMs},   {"WAV60.WAV", kWordMs},
-    {"WAV70.WAV", kWordMs},   {"WAV80.WAV", kWordMs},   {"WAV10A.WAV", kWordMs},
-    {"WAV20A.WAV", kWordMs},  {"WAV30A.WAV", kWordMs},  {"WAV40A.WAV", kWordMs},
-    {"WAV1a.WAV", kWordMs},   {"WAV8a.WAV", kWordMs},   {"WAV8B.WAV", kWordMs},
-    {"WAV22.WAV", kWordMs},   {"WAV33.WAV", kWordMs},   {"WAV36.WAV", kWordMs},
-    {"WAV38.WAV", kWordMs},   {"WAV69.WAV", kWordMs},   {"WAV88.WAV", kWordMs},
-    {"ga.WAV", kWordMs},
+    {"CLKANS.WAV", kChimeMs}, {"BUU.WAV", kBuzzerMs},  {"WAV1.WAV", kWordMs},
+    {"WAV2.WAV", kWordMs},    {"WAV3.WAV", kWordMs},   {"WAV4.WAV", kWordMs},
+    {"WAV5.WAV", kWordMs},    {"WAV6.WAV", kWordMs},   {"WAV7.WAV", kWordMs},
+    {"WAV8.WAV", kWordMs},    {"WAV9.WAV", kWordMs},   {"WAV10.WAV", kWordMs},
+    {"WAV20.WAV", kWordMs},   {"WAV30.WAV", kWordMs},  {"WAV40.WAV", kWordMs},
+    {"WAV50.WAV", kWordMs},   {"WAV60.WAV", kWordMs},  {"WAV70.WAV", kWordMs},
+    {"WAV80.WAV", kWordMs},   {"WAV10A.WAV", kWordMs}, {"WAV20A.WAV", kWordMs},
+    {"WAV30A.WAV", kWordMs},  {"WAV40A.WAV", kWordMs}, {"WAV1a.WAV", kWordMs},
+    {"WAV8a.WAV", kWordMs},   {"WAV8B.WAV", kWordMs},  {"WAV22.WAV", kWordMs},
+    {"WAV33.WAV", kWordMs},   {"WAV36.WAV", kWordMs},  {"WAV38.WAV", kWordMs},
+    {"WAV69.WAV", kWordMs},   {"WAV88.WAV", kWordMs},  {"ga.WAV", kWordMs},
 };
 
 class SoundFile : public ::testing::TestWithParam<SoundCase> {};
@@ -89,14 +92,16 @@ struct PictureCase {
     int height;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const PictureCase kPictures[] = {
-    {"smiling_face.svg", 32, 32},        {"laughing_face.svg", 32, 32},
-    {"plain_face.svg", 32, 32},          {"arrow_left.svg", 32, 32},
-    {"arrow_right.svg", 32, 32},         {"multiplication_sign.svg", 32, 32},
-    {"equals_sign.svg", 32, 32},         {"red_circle_mark.svg", 32, 32},
-    {"rabbit.svg", 71, 78},              {"bear.svg", 64, 62},
+    {"smiling_face.svg", 32, 32}, {"laughing_face.svg", 32, 32},
+    {"plain_face.svg", 32, 32},   {"arrow_left.svg", 32, 32},
+    {"arrow_right.svg", 32, 32},  {"multiplication_sign.svg", 32, 32},
+    {"equals_sign.svg", 32, 32},  {"red_circle_mark.svg", 32, 32},
+    {"rabbit.svg", 71, 78},       {"bear.svg", 64, 62},
     {"mirupot.svg", 48, 48},
 };
 
