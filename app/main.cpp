@@ -1,7 +1,9 @@
 #include <QApplication>
-#include <QIcon>
+#include <QEvent>
 #include <QTimer>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -28,12 +30,41 @@ std::vector<std::string> soundFiles(const std::string& directory) {
     return files;
 }
 
+// Runs a task once, when the window's first picture has gone out to the display. The flush to
+// the display happens when the event loop next waits; a zero timer would run before it, so the
+// task waits a millisecond. Should the window never be painted, the task runs after a second.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QWidget& window, std::function<void()> task)
+        : QObject(&window), task_(std::move(task)) {
+        window.installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { run(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { run(); });
+        }
+        return false;
+    }
+
+  private:
+    void run() {
+        if (!task_) return;
+        const auto task = std::move(task_);
+        task_ = nullptr;
+        task();
+    }
+
+    std::function<void()> task_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("mirupot");
-    QApplication::setWindowIcon(QIcon(":/pictures/mirupot.svg"));
     // Lets desktop shells match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
     mirupot::installFontSubstitutions();
@@ -44,8 +75,9 @@ int main(int argc, char* argv[]) {
     mirupot::Program program(toolkit, sound, random);
     program.start();
 
-    // The audio stack opens only once the menu window is up, so start-up never waits for it.
-    QTimer::singleShot(0, &application,
-                       [&] { sound.preload(soundFiles(toolkit.programDirectory())); });
+    // The audio stack opens only once the menu window is on the screen, so the pupil never
+    // waits for it.
+    new AfterFirstPaint(*toolkit.windowWidget(mirupot::WindowId::Form1),
+                        [&] { sound.preload(soundFiles(toolkit.programDirectory())); });
     return QApplication::exec();
 }
