@@ -56,7 +56,9 @@ LayoutWindow::LayoutWindow(const WindowLayout& layout, InputGate& gate, double s
     : layout_(layout), id_(layout.id), scale_(scale), gate_(gate) {
     setObjectName(QString::fromStdString(windowName(layout.id)));
     setWindowTitle(toQString(layout.caption));
-    setWindowIcon(programIcon());
+    // Rendered once for all five windows.
+    static const QIcon icon = programIcon();
+    setWindowIcon(icon);
 
     bar_ = new QMenuBar(this);
     bar_->setFont(layoutFont({}, scale));
