@@ -1,0 +1,230 @@
+// libFuzzer target: arbitrary sequences of what a pupil can do to the five windows (menu buttons,
+// menu commands, digit and hint buttons, timer ticks, close boxes), delivered through the
+// recording toolkit, which refuses what a pupil could not do (a hidden button, a window not
+// shown). After every event the game must still keep the promises a pupil relies on.
+//
+// Input: four bytes of random seed, then pairs of bytes: the window, and what is done to it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/program.h"
+#include "support/recording_toolkit.h"
+#include "support/scripted_random.h"
+
+namespace mirupot {
+namespace {
+
+using testing::RecordingToolkit;
+using testing::ScriptedRandom;
+
+constexpr std::array kModes{GameMode::TimesTable, GameMode::TwoByOne, GameMode::TwoThreeByOne,
+                            GameMode::TwoByTwo};
+
+constexpr int kFirstCell = 1;
+constexpr int kLastCell = 32;
+
+void expect(bool kept, const char* promise, GameMode mode) {
+    if (kept) return;
+    std::fprintf(stderr, "broken in %s: %s\n", windowName(windowOf(mode)).c_str(), promise);
+    std::abort();
+}
+
+bool isFlag(std::int16_t value) {
+    return value == 0 || value == 1;
+}
+
+// What a pupil does to one window, chosen by a byte.
+enum class Action : std::uint8_t {
+    // Digits 0 to 9 are the values 0 to 9.
+    RightDigit = 10,  // the digit the entry expects next, as a pupil who knows the answer
+    RightAnswer,      // every digit still missing, highest first
+    HintButton,
+    Start,  // はじめる
+    Back,   // もどる
+    Level1,
+    Level2,
+    HintMenu,
+    Tick,
+    CloseBox,
+    Count
+};
+
+class Session {
+  public:
+    explicit Session(std::uint32_t seed) : random_(seed) { program_.start(); }
+
+    bool ended() const { return toolkit_.ended(); }
+
+    void apply(std::uint8_t target, std::uint8_t action) {
+        const int window = target % 5;
+        if (window == 0) {
+            applyToMenu(action);
+        } else {
+            applyToGame(kModes[static_cast<std::size_t>(window - 1)], action);
+        }
+        toolkit_.clearJournal();
+    }
+
+    void check() const {
+        for (const GameMode mode : kModes) {
+            if (const GameWindow* window = program_.gameWindow(mode)) check(*window);
+        }
+        const std::int16_t countdown = program_.speakCountdown();
+        expect(countdown == 0 || countdown == 1, "speakCountdown is 0 or 1", GameMode::TimesTable);
+    }
+
+  private:
+    static constexpr WindowId kMenu = WindowId::Form1;
+
+    void applyToMenu(std::uint8_t action) {
+        switch (action % 6) {
+            case 4:
+                toolkit_.menu(kMenu, MenuItem::MENU_END);
+                return;
+            case 5:
+                toolkit_.close(kMenu);
+                return;
+            default:
+                toolkit_.click(kMenu, menuButtonOf(kModes[action % 6]));
+                return;
+        }
+    }
+
+    void applyToGame(GameMode mode, std::uint8_t byte) {
+        const WindowId window = windowOf(mode);
+        const int value = byte % static_cast<int>(Action::Count);
+        if (value <= 9) {
+            click(window, Command(value + 2));
+            return;
+        }
+        switch (static_cast<Action>(value)) {
+            case Action::RightDigit:
+                click(window, Command(rightDigits(mode).front() - '0' + 2));
+                break;
+            case Action::RightAnswer:
+                for (const char digit : rightDigits(mode)) click(window, Command(digit - '0' + 2));
+                break;
+            case Action::HintButton:
+                click(window, kHintButton);
+                break;
+            case Action::Start:
+                if (toolkit_.menu(window, MenuItem::HAJIMARI)) started_[index(mode)] = true;
+                break;
+            case Action::Back:
+                toolkit_.menu(window, MenuItem::MENU_END);
+                break;
+            case Action::Level1:
+                toolkit_.menu(window, MenuItem::L1);
+                break;
+            case Action::Level2:
+                toolkit_.menu(window, MenuItem::L2);
+                break;
+            case Action::HintMenu:
+                toolkit_.menu(window, MenuItem::HINT);
+                break;
+            case Action::Tick:
+                toolkit_.tick(window);
+                break;
+            case Action::CloseBox:
+                toolkit_.close(window);
+                break;
+            case Action::Count:
+                break;
+        }
+    }
+
+    // Only controls the window has; the toolkit refuses hidden ones itself.
+    void click(WindowId window, Control button) {
+        if (layoutOf(window).find(button) != nullptr) toolkit_.click(window, button);
+    }
+
+    // The digits of the product still to enter, highest first; "1" when no entry is expected.
+    std::string rightDigits(GameMode mode) const {
+        const GameWindow* window = program_.gameWindow(mode);
+        if (window == nullptr) return "1";
+        const MatchState& state = window->state();
+        const std::string product = std::to_string(state.currentProduct);
+        if (state.problemOpen != 1 || state.currentProduct <= 0) return "1";
+        if (mode == GameMode::TimesTable) {
+            // After a right tens digit only the ones digit is missing, however often it was
+            // missed.
+            return state.productDigits == 2 && state.entryCount >= 1 ? product.substr(1) : product;
+        }
+        const auto place = static_cast<std::size_t>(state.entryCount);
+        return place < product.size() ? product.substr(place) : "1";
+    }
+
+    static std::size_t index(GameMode mode) { return static_cast<std::size_t>(mode); }
+
+    void check(const GameWindow& window) const {
+        const GameMode mode = window.mode();
+        const WindowId id = window.window();
+        const MatchState& s = window.state();
+
+        expect(s.turn == 0 || s.turn == 1, "turn is 0 or 1", mode);
+        expect(isFlag(s.matchOver), "matchOver is 0 or 1", mode);
+        expect(isFlag(s.missedThisProblem), "missedThisProblem is 0 or 1", mode);
+        expect(isFlag(s.problemOpen), "problemOpen is 0 or 1", mode);
+        for (const std::int16_t mark : s.cardMarks)
+            expect(mark == 0 || mark == kMarked, "every mark is 0 or 1000", mode);
+
+        if (mode == GameMode::TimesTable) {
+            expect(s.problemIndex >= 0 && s.problemIndex <= 82, "problemIndex within 0..82", mode);
+            // Each wrong ones digit counts as a press: the count has no upper bound of its own.
+            expect(s.entryCount >= 0, "entryCount is not negative", mode);
+            if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);
+        } else {
+            expect(s.problemIndex >= 0 && s.problemIndex <= 33, "problemIndex within 0..33", mode);
+            expect(s.entryCount >= 0 && s.entryCount <= 4, "entryCount within 0..4", mode);
+        }
+
+        if (started_[index(mode)]) {
+            for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
+                const bool red = toolkit_.backColor(id, Label(cell)) == colours::Red;
+                expect(red == (s.cardMarks[static_cast<std::size_t>(cell)] == kMarked),
+                       "a cell is red exactly when it is marked", mode);
+            }
+        }
+
+        const bool won = s.matchOver == 1;
+        for (int digit = 0; digit <= 9; ++digit) {
+            expect(toolkit_.visible(id, Command(digit + 2)) == !won,
+                   "the digit buttons are hidden exactly after a win", mode);
+        }
+        if (mode == GameMode::TimesTable) {
+            expect(toolkit_.visible(id, kHintButton) == !won,
+                   "the hint button is hidden exactly after a win", mode);
+        }
+    }
+
+    RecordingToolkit toolkit_;
+    ScriptedRandom random_;
+    Program program_{toolkit_, toolkit_, random_};
+    std::array<bool, 4> started_{};
+};
+
+}  // namespace
+}  // namespace mirupot
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t seed = 1;
+    std::size_t at = 0;
+    if (size >= 4) {
+        seed = static_cast<std::uint32_t>(data[0]) | static_cast<std::uint32_t>(data[1]) << 8 |
+               static_cast<std::uint32_t>(data[2]) << 16 |
+               static_cast<std::uint32_t>(data[3]) << 24;
+        at = 4;
+    }
+    mirupot::Session session(seed);
+    session.check();
+    for (; at + 1 < size && !session.ended(); at += 2) {
+        session.apply(data[at], data[at + 1]);
+        session.check();
+    }
+    return 0;
+}
