@@ -29,6 +29,8 @@ class GameWindow : public WindowEvents {
     void menu(MenuItem item) override;
     void tick(Control timer) override;
     void closeRequested() override;
+    // Only the times tables act on Timer1; the column windows set it and take no tick.
+    bool handlesTicks() const override { return isTimesTable(); }
 
   protected:
     virtual void HAJIMARI() = 0;

@@ -14,6 +14,8 @@ class WindowEvents {
     virtual void tick(Control timer) = 0;
     // The frame's close box.
     virtual void closeRequested() = 0;
+    // A window whose game takes no ticks runs no timer at all, so it never wakes the program.
+    virtual bool handlesTicks() const { return true; }
 };
 
 }  // namespace mirupot

@@ -25,6 +25,11 @@ void fitLabelText(QLabel& label) {
     const QVariant stored = label.property(kLayoutFont);
     if (!stored.isValid()) return;
     QFont font = stored.value<QFont>();
+    // Nothing to measure; the next text is fitted when it comes.
+    if (label.text().isEmpty()) {
+        if (label.font() != font) label.setFont(font);
+        return;
+    }
     const int room = label.contentsRect().width();
     const int needed = QFontMetrics(font).horizontalAdvance(label.text());
     if (room > 0 && needed > room)

@@ -106,8 +106,12 @@ void QtWindowToolkit::pause(int milliseconds) {
 }
 
 std::string QtWindowToolkit::programDirectory() const {
-    return soundDirectory(pathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
-                          pathFromUtf8(MIRUPOT_INSTALLED_DATA_DIR));
+    if (!programDirectory_) {
+        programDirectory_ =
+            soundDirectory(pathFromUtf8(QCoreApplication::applicationDirPath().toStdString()),
+                           pathFromUtf8(MIRUPOT_INSTALLED_DATA_DIR));
+    }
+    return *programDirectory_;
 }
 
 bool QtWindowToolkit::changeDirectory(const std::string& directory) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/qt/input_gate.h"
@@ -65,6 +67,8 @@ class QtWindowToolkit : public WindowToolkit {
 
     // The scale windows start at; each then follows its own frame.
     double scale_;
+    // Looked up once: every sound is played by a path in it.
+    mutable std::optional<std::string> programDirectory_;
     InputGate gate_;
     std::array<std::unique_ptr<LayoutWindow>, 5> windows_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -85,6 +86,18 @@ TEST(NavigationBetweenWindows, TwoWindowsStayLoadedEachWithItsOwnMatch) {
     bench.openFromMenu(GameMode::TwoByOne);
     EXPECT_EQ(bench.heard().size(), heardBefore);
     EXPECT_EQ(form5.text(Text(6)), " 2");
+}
+
+// Only the times tables act on Timer1: a column window waiting for an answer never wakes up.
+TEST(NavigationBetweenWindows, OnlyTheTimesTableWindowRunsItsTimer) {
+    QtMatchBench bench;
+    for (const GameMode mode : kModes) {
+        SCOPED_TRACE(windowName(windowOf(mode)));
+        bench.openFromMenu(mode);
+        bench.HAJIMARI(mode);
+        ASSERT_NE(bench.timer1(mode), nullptr);
+        EXPECT_EQ(bench.timer1(mode)->isActive(), mode == GameMode::TimesTable);
+    }
 }
 
 }  // namespace
