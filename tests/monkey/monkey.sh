@@ -29,34 +29,17 @@ if [ -z "${MIRUPOT_MONKEY_INSIDE:-}" ]; then
 fi
 
 work=$(mktemp -d)
-pulse_pid=
 wm=
 strace_pid=
 cleanup() {
     [ -n "$strace_pid" ] && kill "$strace_pid" 2>/dev/null
     [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    if [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; then
-        for _ in $(seq 50); do
-            kill -0 "$pulse_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-    fi
+    stop_null_sink
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset PULSE_SERVER
-pulseaudio -n --daemonize=yes --exit-idle-time=-1 --use-pid-file=yes \
-    --load=module-native-protocol-unix --load="module-null-sink sink_name=nullout" \
-    2>"$work/pulse.log" || skip "pulseaudio does not start: $(tail -1 "$work/pulse.log")"
-for _ in $(seq 50); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pulse_pid=$(cat "$XDG_RUNTIME_DIR/pulse/pid" 2>/dev/null)
-pactl set-default-sink nullout 2>/dev/null || skip "the PulseAudio server does not answer"
+start_null_sink "$work"
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
