@@ -24,7 +24,7 @@ done
 
 if [ -z "${MIRUPOT_MONKEY_INSIDE:-}" ]; then
     # 800x600: the board is at scale 1, so the layout's places are the clicks'.
-    MIRUPOT_MONKEY_INSIDE=1 exec timeout $((seconds + 240)) \
+    MIRUPOT_MONKEY_INSIDE=1 exec timeout $((seconds + 420)) \
         xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$program" "$seconds" "$seed"
 fi
 
@@ -123,17 +123,19 @@ kill -0 "$pid" 2>/dev/null || {
     fail "the program ended during the monkey test: $(tail -5 "$work/out.log")"
 }
 
-# Input held during sounds is handled afterwards; wait until the program has caught up.
+# Input held during sounds is handled afterwards, each held wrong digit with its buzzer, each
+# start with its chime: after a hard burst the backlog takes a minute or two. Wait until the
+# program has caught up.
 cpu() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"; }
 quiet=0 last=$(cpu)
-for waited in $(seq 240); do
+for waited in $(seq 600); do
     sleep 0.5
     now=$(cpu)
     if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
     last=$now
     [ $quiet -ge 6 ] && break
 done
-[ $quiet -ge 6 ] || fail "the program did not come to rest within 120 s after the monkey"
+[ $quiet -ge 6 ] || fail "the program did not come to rest within 300 s after the monkey"
 echo "monkey: the program came to rest $((waited / 2)) s after the last action"
 
 # Still answering: hide every game window with its もどる, then a menu button shows its window.
