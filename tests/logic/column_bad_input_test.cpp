@@ -22,12 +22,9 @@ using testing::kThenHundreds;
 using testing::kThenOnes;
 using testing::kThenTens;
 
-constexpr GameMode kColumnModes[] = {GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                                     GameMode::TwoByTwo};
+using testing::kColumnModes;
 
-std::string modeName(GameMode mode) {
-    return windowName(windowOf(mode));
-}
+using testing::modeName;
 
 TEST(ColumnBadInput, DigitsAndLevelsBeforeTheFirstMatchChangeNothing) {
     for (const GameMode mode : kColumnModes) {

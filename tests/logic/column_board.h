@@ -13,6 +13,14 @@
 
 namespace mirupot::testing {
 
+inline constexpr GameMode kColumnModes[] = {GameMode::TwoByOne, GameMode::TwoThreeByOne,
+                                            GameMode::TwoByTwo};
+
+// How a case names its window.
+inline std::string modeName(GameMode mode) {
+    return windowName(windowOf(mode));
+}
+
 // What Text5 says, as the pupil reads it.
 inline constexpr std::string_view kAskThousands = "  まず，千の くらいの かずを おしてね！";
 inline constexpr std::string_view kAskHundreds = "  まず，百の くらいの かずを おしてね！";

@@ -17,8 +17,7 @@ using testing::kDrawText;
 using testing::RecordingToolkit;
 using testing::ScriptedRandom;
 
-constexpr GameMode kColumnModes[] = {GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                                     GameMode::TwoByTwo};
+using testing::kColumnModes;
 
 enum class Ending { LeftWins, RightWins, Draw };
 

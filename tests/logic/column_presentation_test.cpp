@@ -19,12 +19,9 @@ using testing::kDrawText;
 using testing::pictureEntry;
 using testing::soundEntry;
 
-constexpr GameMode kColumnModes[] = {GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                                     GameMode::TwoByTwo};
+using testing::kColumnModes;
 
-std::string modeName(GameMode mode) {
-    return windowName(windowOf(mode));
-}
+using testing::modeName;
 
 TEST(ColumnStart, TheChimeSoundsBeforeAnythingOnTheBoardChanges) {
     for (const GameMode mode : kColumnModes) {

@@ -21,9 +21,7 @@ struct DrawCase {
     std::optional<Problem> problem;  // nullopt: rejected
 };
 
-std::string modeName(GameMode mode) {
-    return windowName(windowOf(mode));
-}
+using testing::modeName;
 
 constexpr Problem P(int multiplicand, int multiplier) {
     return {static_cast<std::int16_t>(multiplicand), static_cast<std::int16_t>(multiplier),
