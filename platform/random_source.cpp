@@ -4,8 +4,7 @@ namespace mirupot {
 
 int drawFrom(RandomSource& random, int n) {
     // In double, so that v * n never rounds up to n for the largest v below 1.
-    const int draw = static_cast<int>(static_cast<double>(random.next()) * n) + 1;
-    return draw > n ? n : draw;
+    return static_cast<int>(static_cast<double>(random.next()) * n) + 1;
 }
 
 }  // namespace mirupot
