@@ -6,15 +6,18 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
 #include "platform/clock_random_source.h"
 #include "platform/qt/board_scale.h"
+#include "platform/qt/deferred_sound_player.h"
+#include "platform/qt/font_config_warm_up.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/program_directory.h"
-#include "platform/qt/qt_sound_player.h"
 #include "platform/qt/qt_window_toolkit.h"
+#include "platform/qt/widget_style.h"
 
 namespace {
 
@@ -30,54 +33,56 @@ std::vector<std::string> soundFiles(const std::string& directory) {
     return files;
 }
 
-// Runs a task once, when the window's first picture has gone out to the display. The flush to
-// the display happens when the event loop next waits; a zero timer would run before it, so the
-// task waits a millisecond. Should the window never be painted, the task runs after a second.
-class AfterFirstPaint : public QObject {
+// Runs a task once, when the first game window's first picture has gone out to the display.
+// The flush to the display happens when the event loop next waits; a zero timer would run
+// before it, so the task waits a millisecond.
+class AfterFirstGameWindowPaint : public QObject {
   public:
-    AfterFirstPaint(QWidget& window, std::function<void()> task)
-        : QObject(&window), task_(std::move(task)) {
-        window.installEventFilter(this);
-        QTimer::singleShot(1000, this, [this] { run(); });
+    AfterFirstGameWindowPaint(const QWidget& menuWindow, std::function<void()> task)
+        : menuWindow_(menuWindow), task_(std::move(task)) {
+        QApplication::instance()->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { run(); });
-        }
+        if (event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
+        if (static_cast<QWidget*>(watched)->window() == &menuWindow_) return false;
+        QApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] {
+            if (task_) std::exchange(task_, nullptr)();
+        });
         return false;
     }
 
   private:
-    void run() {
-        if (!task_) return;
-        const auto task = std::move(task_);
-        task_ = nullptr;
-        task();
-    }
-
+    const QWidget& menuWindow_;
     std::function<void()> task_;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // First, so that it overlaps the connection to the display.
+    mirupot::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     QApplication::setApplicationName("mirupot");
     // Lets desktop shells match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
-    mirupot::installFontSubstitutions();
+    mirupot::installWidgetStyle();
 
     mirupot::QtWindowToolkit toolkit(mirupot::initialScaleOnThisScreen());
-    mirupot::QtSoundPlayer sound;
+    mirupot::DeferredSoundPlayer sound(
+        mirupot::soundModuleCandidates(
+            mirupot::pathFromUtf8(QCoreApplication::applicationDirPath().toStdString())),
+        [&toolkit] { return soundFiles(toolkit.programDirectory()); });
     mirupot::ClockRandomSource random;
+    fontConfig.wait();
+    mirupot::installFontSubstitutions();
     mirupot::Program program(toolkit, sound, random);
     program.start();
 
-    // The audio stack opens only once the menu window is on the screen, so the pupil never
-    // waits for it.
-    new AfterFirstPaint(*toolkit.windowWidget(mirupot::WindowId::Form1),
-                        [&] { sound.preload(soundFiles(toolkit.programDirectory())); });
+    // The menu plays nothing, so the audio stack opens only once a game window is on the
+    // screen; the first sound comes when a match starts.
+    AfterFirstGameWindowPaint loadSound(*toolkit.windowWidget(mirupot::WindowId::Form1),
+                                        [&sound] { sound.load(); });
     return QApplication::exec();
 }

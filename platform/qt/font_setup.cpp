@@ -1,6 +1,7 @@
 #include "platform/qt/font_setup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -26,11 +27,34 @@ const QStringList& fixedWidthFallbacks() {
     return families;
 }
 
+// The first installed family of the list that writes Japanese, or none.
+QString japaneseFamily(const QStringList& families) {
+    for (const QString& family : families) {
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)) return family;
+    }
+    return {};
+}
+
+// A Japanese Gothic has a glyph for every character the game shows, so its fonts are kept from
+// merging in others: otherwise Qt sorts all installed fonts for fallbacks once per size and
+// weight, which costs more than building a whole window.
 QFont sizedFont(const QStringList& families, double points, double scale) {
+    static const QString proportional = japaneseFamily(proportionalFallbacks());
+    static const QString fixedWidth = japaneseFamily(fixedWidthFallbacks());
+    const QString& japanese = &families == &fixedWidthFallbacks() ? fixedWidth : proportional;
     QFont font;
-    font.setFamilies(families);
+    if (japanese.isEmpty()) {
+        font.setFamilies(families);
+    } else {
+        font.setFamily(japanese);
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
     font.setPixelSize(fontPixels(points, scale));
     return font;
+}
+
+const QStringList& fallbacksOf(const std::string_view family) {
+    return family == kGothic ? fixedWidthFallbacks() : proportionalFallbacks();
 }
 
 }  // namespace
@@ -42,11 +66,14 @@ void installFontSubstitutions() {
 }
 
 QFont layoutFont(const FontSpec& spec, double scale) {
-    if (spec.family.empty()) {
+    if (spec.family.empty() || spec.family == kPGothic || spec.family == kGothic) {
         const double points = spec.points > 0 ? spec.points : kDefaultPoints;
-        return sizedFont(proportionalFallbacks(), points, scale);
+        return sizedFont(fallbacksOf(spec.family), points, scale);
     }
-    return sizedFont({toQString(spec.family)}, spec.points, scale);
+    QFont font;
+    font.setFamilies({toQString(spec.family)});
+    font.setPixelSize(fontPixels(spec.points, scale));
+    return font;
 }
 
 }  // namespace mirupot

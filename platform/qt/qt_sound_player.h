@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/sound_player.h"
+#include "platform/qt/preloading_sound_player.h"
 
 class QSoundEffect;
 
@@ -19,15 +19,14 @@ namespace mirupot {
 // sound, on an error, or at the file's own length plus a small margin, whichever comes first
 // (Qt 6.4 may report the end far too late, or never). Without an output device, or for a file
 // that is missing or cannot be decoded, play returns at once.
-class QtSoundPlayer : public SoundPlayer {
+class QtSoundPlayer : public PreloadingSoundPlayer {
   public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;
     QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
 
-    // Starts loading these files (full UTF-8 paths) and returns at once.
-    void preload(const std::vector<std::string>& paths);
+    void preload(const std::vector<std::string>& paths) override;
 
     void play(const std::string& path, PlayMode mode) override;
 

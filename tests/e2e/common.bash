@@ -39,3 +39,25 @@ stop_null_sink() {
         done
     fi
 }
+
+# Under X: the first visible window whose title matches.
+visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
+# wait_for <what> <command...>: until the command prints something, for ten seconds at most.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 100); do
+        [ -n "$("$@" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    fail "$what"
+}
+
+# Command14 of the menu window, "２位数×１位数", on an 800x600 screen (the board at its own
+# size) under openbox: the client area stands at (60, 1020) twips on the screen.
+click_menu_button() {
+    xdotool mousemove $(((60 + 4440 + 1507) / 15)) $(((1020 + 2160 + 307) / 15))
+    sleep 0.3
+    xdotool click 1
+}

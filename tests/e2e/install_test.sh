@@ -10,7 +10,7 @@ app_id=io.github.mirupot.Mirupot
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-for tool in cmake desktop-file-validate appstreamcli strace timeout; do
+for tool in cmake desktop-file-validate appstreamcli strace timeout xvfb-run openbox xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -x "$program" ] || fail "no program at $1"
@@ -30,6 +30,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 
 expect_file() { [ -s "$prefix/$1" ] || fail "not installed: $1"; }
 expect_file bin/mirupot
+expect_file lib/mirupot/libmirupot-sound.so
 [ -x "$prefix/bin/mirupot" ] || fail "bin/mirupot is not executable"
 for sound in "$here"/../../assets/sounds/*.WAV; do
     expect_file "share/mirupot/$(basename "$sound")"
@@ -50,5 +51,5 @@ done
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 
 source "$here/start_installed.bash"
-start_installed "$prefix/bin/mirupot" "$prefix/share/mirupot"
+start_installed "$prefix/bin/mirupot" "$prefix/share/mirupot" "$prefix/lib/mirupot/libmirupot-sound.so"
 echo "PASS"

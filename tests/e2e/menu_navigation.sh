@@ -24,16 +24,6 @@ sleep 0.5
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 
-visible() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-wait_for() {  # wait_for <what> <command...>: until the command prints something
-    local what=$1
-    shift
-    for _ in $(seq 100); do
-        [ -n "$("$@")" ] && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
 wait_until_gone() {
     for _ in $(seq 100); do
         [ -z "$(visible "$1")" ] && return 0
@@ -46,16 +36,16 @@ game_title='２位数　×　１位数'
 wait_for "the menu window did not appear" visible 'VER1\.0'
 [ -z "$(visible "$game_title")" ] || fail "a game window is open at start"
 
-# Command14 of Form1, "２位数×１位数": the client area stands at (60, 1020) twips on the screen.
-click_menu_button() {
-    xdotool mousemove $(((60 + 4440 + 1507) / 15)) $(((1020 + 2160 + 307) / 15))
-    sleep 0.3
-    xdotool click 1
-}
+# The menu plays nothing: the audio stack waits for a game window.
+sleep 0.5
+grep -qE 'libQt6Multimedia|libmirupot-sound' "/proc/$pid/maps" &&
+    fail "the menu window loaded the audio stack"
 click_menu_button
 wait_for "the menu button did not open Form5" visible "$game_title"
 game=$(visible "$game_title")
 echo "Form5 is shown"
+wait_for "Form5 did not load the audio module" grep -l libmirupot-sound "/proc/$pid/maps"
+echo "the audio module loaded with Form5"
 
 # The window just opened has the focus; a real key press goes to it.
 xdotool key --clearmodifiers alt+m

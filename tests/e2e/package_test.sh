@@ -10,7 +10,7 @@ app_id=io.github.mirupot.Mirupot
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file strace timeout; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file strace timeout xvfb-run openbox xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -x "$program" ] || fail "no program at $1"
@@ -53,7 +53,8 @@ for name in $names; do
 done
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's#^\./#/#' >"$work/contents"
-for path in /usr/bin/mirupot /usr/share/mirupot/CLKANS.WAV /usr/share/mirupot/BUU.WAV \
+for path in /usr/bin/mirupot /usr/lib/mirupot/libmirupot-sound.so \
+    /usr/share/mirupot/CLKANS.WAV /usr/share/mirupot/BUU.WAV \
     "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
     /usr/share/icons/hicolor/scalable/apps/mirupot.svg /usr/share/man/man6/mirupot.6.gz \
     /usr/share/doc/mirupot/copyright /usr/share/doc/mirupot/changelog.gz; do
@@ -65,5 +66,6 @@ dpkg -x "$deb" "$work/root" || fail "dpkg -x failed"
 file "$work/root/usr/bin/mirupot" | grep -q ', stripped' || fail "the packaged program is not stripped"
 
 source "$here/start_installed.bash"
-start_installed "$work/root/usr/bin/mirupot" "$work/root/usr/share/mirupot"
+start_installed "$work/root/usr/bin/mirupot" "$work/root/usr/share/mirupot" \
+    "$work/root/usr/lib/mirupot/libmirupot-sound.so"
 echo "PASS"

@@ -1,40 +1,26 @@
 # Sourced by the install and package tests (not a test itself: ctest runs only *.sh here).
-# start_installed <program> <data directory>: starts an installed copy of the program offscreen
-# without a sound device, in a scratch working directory; it must stay up for a while and list
-# <data directory> for its sounds (with no device it loads none), opening no sound from anywhere
-# else. Needs $work, fail, strace.
+# start_installed <program> <data directory> <audio module>: starts an installed copy of the
+# program under Xvfb with a window manager and no sound device, in a scratch working directory,
+# and opens Form5 from the menu. The program must stay up, list <data directory> for its sounds
+# and load <audio module> once Form5 shows (with no device it loads no sound), opening no sound
+# from anywhere else. Needs $work, fail, strace, xvfb-run, openbox and xdotool.
 
 start_installed() {
-    local program=$1 data=$2
-    local run="$work/run" pid_file="$work/run/pid" trace="$work/run/trace"
+    local program=$1 data=$2 module=$3
+    local run="$work/run"
     mkdir -p "$run/home" && mkdir -m 700 "$run/xdg"
-
-    # One trace file per thread: a shared file would split calls made on other threads across
-    # lines.
-    (cd "$run" && HOME="$run/home" XDG_RUNTIME_DIR="$run/xdg" QT_QPA_PLATFORM=offscreen \
-        PULSE_SERVER=/dev/null exec strace -f -ff -qq -e trace=openat -o "$trace" \
-        sh -c 'echo $$ >"$0" && exec "$1"' "$pid_file" "$program") >"$run/out.log" 2>&1 &
-    local strace_pid=$!
-
-    # The sounds are looked for once the menu window shows; give it two seconds at least.
-    local waited=0 pid=
-    while [ $waited -lt 100 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-        [ -z "$pid" ] && [ -s "$pid_file" ] && pid=$(cat "$pid_file")
-        if ! kill -0 "$strace_pid" 2>/dev/null; then
-            wait "$strace_pid"
-            fail "$program ended after $((waited / 10)).$((waited % 10)) s (status $?):" \
-                "$(tail -5 "$run/out.log")"
-        fi
-        [ $waited -ge 20 ] && opened | grep -qxF "$data" && break
-    done
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wait "$strace_pid" 2>/dev/null
+    (cd "$run" && HOME="$run/home" XDG_RUNTIME_DIR="$run/xdg" PULSE_SERVER=/dev/null \
+        timeout 120 xvfb-run -a -s "-screen 0 800x600x24" \
+        bash "$(dirname "${BASH_SOURCE[0]}")/start_installed.bash" inside "$program") \
+        >"$run/out.log" 2>&1 ||
+        fail "$program under Xvfb: $(tail -5 "$run/out.log")"
 
     opened | grep -qxF "$data" ||
         fail "$program did not look in $data for its sounds; output: $(tail -5 "$run/out.log")"
     echo "$program looked for its sounds in $data"
+    opened | grep -qxF "$module" ||
+        fail "$program did not load its audio module $module: $(opened | grep -F mirupot-sound)"
+    echo "$program loaded its audio module from $module"
     local stray
     stray=$(opened | grep '\.WAV$' | grep -vF "$data/" || true)
     [ -z "$stray" ] || fail "$program read sounds from elsewhere: $stray"
@@ -45,3 +31,26 @@ opened() {
     cat "$work/run/trace".* 2>/dev/null |
         sed -n 's/^openat([^"]*"\(.*\)", .*) = [0-9][0-9]*$/\1/p' | sed 's#//*#/#g; s#/$##' | sort -u
 }
+
+# Inside Xvfb: the program traced (one trace file per thread: a shared file would split calls
+# made on other threads across lines), its menu window, a click that opens Form5, a second for
+# the audio module, the end.
+if [ "${1:-}" = inside ]; then
+    set -u
+    source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
+    program=$2
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
+    strace -f -ff -qq -e trace=openat -o "$PWD/trace" "$program" &
+    traced=$!
+    trap 'kill $wm 2>/dev/null; kill $traced 2>/dev/null' EXIT
+    wait_for "the menu window did not appear" visible 'VER1\.0'
+    click_menu_button
+    wait_for "the menu button did not open Form5" visible '２位数　×　１位数'
+    sleep 1
+    kill -0 "$traced" 2>/dev/null || fail "the program ended"
+    pkill -P "$traced" 2>/dev/null
+    wait "$traced" 2>/dev/null
+    exit 0
+fi
