@@ -71,8 +71,10 @@ int main(int argc, char* argv[]) {
 
     mirupot::QtWindowToolkit toolkit(mirupot::initialScaleOnThisScreen());
     mirupot::DeferredSoundPlayer sound(
-        mirupot::soundModuleCandidates(
-            mirupot::pathFromUtf8(QCoreApplication::applicationDirPath().toStdString())),
+        [] {
+            return mirupot::loadSoundModule(mirupot::soundModulePlaces(
+                mirupot::pathFromUtf8(QCoreApplication::applicationDirPath().toStdString())));
+        },
         [&toolkit] { return soundFiles(toolkit.programDirectory()); });
     mirupot::ClockRandomSource random;
     fontConfig.wait();
@@ -81,7 +83,7 @@ int main(int argc, char* argv[]) {
     program.start();
 
     // The menu plays nothing, so the audio stack opens only once a game window is on the
-    // screen; the first sound comes when a match starts.
+    // screen; the chime its opening asked for sounds then.
     AfterFirstGameWindowPaint loadSound(*toolkit.windowWidget(mirupot::WindowId::Form1),
                                         [&sound] { sound.load(); });
     return QApplication::exec();

@@ -1,7 +1,9 @@
 #include "platform/qt/deferred_sound_player.h"
 
+#include <QLibrary>
 #include <QtGlobal>
 #include <system_error>
+#include <utility>
 
 #include "platform/qt/program_directory.h"
 
@@ -13,45 +15,54 @@ constexpr const char* kModuleFile = "libmirupot-sound.so";
 
 }  // namespace
 
-DeferredSoundPlayer::DeferredSoundPlayer(std::vector<std::filesystem::path> modules,
+DeferredSoundPlayer::DeferredSoundPlayer(MakePlayer makePlayer,
                                          std::function<std::vector<std::string>()> soundFiles)
-    : modules_(std::move(modules)), soundFiles_(std::move(soundFiles)) {}
-
-// The player goes before the library: its code is in there. The library itself stays mapped,
-// as Qt's types keep static data in the libraries it brought.
-DeferredSoundPlayer::~DeferredSoundPlayer() {
-    player_.reset();
-}
+    : makePlayer_(std::move(makePlayer)), soundFiles_(std::move(soundFiles)) {}
 
 void DeferredSoundPlayer::load() {
     if (tried_) return;
     tried_ = true;
-    std::error_code error;
-    for (const auto& module : modules_) {
-        if (!std::filesystem::exists(module, error)) continue;
-        // A full path, so that no search path decides which file is loaded.
-        library_.setFileName(QString::fromStdString(utf8FromPath(module)));
-        if (!library_.load()) {
-            qWarning("mirupot: the audio module does not load: %s",
-                     qPrintable(library_.errorString()));
-            continue;
-        }
-        const auto make =
-            reinterpret_cast<MakeSoundPlayer>(library_.resolve(kMakeSoundPlayerSymbol));
-        if (make == nullptr) continue;
-        player_.reset(make());
-        player_->preload(soundFiles_());
+    player_ = makePlayer_();
+    if (!player_) {
+        pending_.clear();
         return;
     }
-    qWarning("mirupot: no audio module, so no sound");
+    player_->preload(soundFiles_());
+    if (!pending_.empty()) player_->play(std::exchange(pending_, {}), PlayMode::Async);
 }
 
 void DeferredSoundPlayer::play(const std::string& path, PlayMode mode) {
+    if (!tried_ && mode == PlayMode::Async) {
+        pending_ = path;
+        return;
+    }
+    pending_.clear();
     load();
     if (player_) player_->play(path, mode);
 }
 
-std::vector<std::filesystem::path> soundModuleCandidates(
+std::unique_ptr<PreloadingSoundPlayer> loadSoundModule(
+    const std::vector<std::filesystem::path>& places) {
+    std::error_code error;
+    for (const auto& place : places) {
+        if (!std::filesystem::exists(place, error)) continue;
+        // A full path, so that no search path decides which file is loaded.
+        QLibrary library(QString::fromStdString(utf8FromPath(place)));
+        if (!library.load()) {
+            qWarning("mirupot: the audio module does not load: %s",
+                     qPrintable(library.errorString()));
+            continue;
+        }
+        if (const auto make =
+                reinterpret_cast<MakeSoundPlayer>(library.resolve(kMakeSoundPlayerSymbol))) {
+            return std::unique_ptr<PreloadingSoundPlayer>(make());
+        }
+    }
+    qWarning("mirupot: no audio module, so no sound");
+    return nullptr;
+}
+
+std::vector<std::filesystem::path> soundModulePlaces(
     const std::filesystem::path& programDirectory) {
     return {programDirectory / kModuleFile,
             (programDirectory / MIRUPOT_MODULE_DIR_FROM_BIN / kModuleFile).lexically_normal()};
