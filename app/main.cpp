@@ -13,7 +13,6 @@
 #include "platform/clock_random_source.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/deferred_sound_player.h"
-#include "platform/qt/font_config_warm_up.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_window_toolkit.h"
@@ -61,12 +60,11 @@ class AfterFirstGameWindowPaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // First, so that it overlaps the connection to the display.
-    mirupot::FontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
     QApplication::setApplicationName("mirupot");
     // Lets desktop shells match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
+    mirupot::installFontSubstitutions();
     mirupot::installWidgetStyle();
 
     mirupot::QtWindowToolkit toolkit(mirupot::initialScaleOnThisScreen());
@@ -77,8 +75,6 @@ int main(int argc, char* argv[]) {
         },
         [&toolkit] { return soundFiles(toolkit.programDirectory()); });
     mirupot::ClockRandomSource random;
-    fontConfig.wait();
-    mirupot::installFontSubstitutions();
     mirupot::Program program(toolkit, sound, random);
     program.start();
 
