@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("mirupot");
     // Lets desktop shells match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
-    mirupot::installFontSubstitutions();
+    mirupot::installFonts();
     mirupot::installWidgetStyle();
 
     mirupot::QtWindowToolkit toolkit(mirupot::initialScaleOnThisScreen());

@@ -10,7 +10,7 @@
 
 namespace mirupot {
 
-// Font names as the layouts give them; the Qt side substitutes installed fonts for them.
+// Font names as the layouts give them; the Qt side puts installed fonts in their place.
 inline constexpr std::string_view kPGothic = "ＭＳ Ｐゴシック";
 inline constexpr std::string_view kGothic = "ＭＳ ゴシック";
 

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
 namespace mirupot {
@@ -15,13 +14,14 @@ namespace {
 // The size of a Windows user-interface font; its face is the proportional Gothic below.
 constexpr double kDefaultPoints = 9;
 
-const QStringList& proportionalFallbacks() {
+// What stands in for the Windows fonts of the layouts, best first.
+const QStringList& proportionalFamilies() {
     static const QStringList families{"IPAPGothic", "Noto Sans CJK JP", "VL PGothic",
                                       "TakaoPGothic", "DejaVu Sans"};
     return families;
 }
 
-const QStringList& fixedWidthFallbacks() {
+const QStringList& fixedWidthFamilies() {
     static const QStringList families{"IPAGothic", "Noto Sans Mono CJK JP", "VL Gothic",
                                       "TakaoGothic", "DejaVu Sans Mono"};
     return families;
@@ -37,42 +37,32 @@ QString japaneseFamily(const QStringList& families) {
 
 // A Japanese Gothic has a glyph for every character the game shows, so its fonts are kept from
 // merging in others: otherwise Qt sorts all installed fonts for fallbacks once per size and
-// weight, which costs more than building a whole window.
-QFont sizedFont(const QStringList& families, double points, double scale) {
-    static const QString proportional = japaneseFamily(proportionalFallbacks());
-    static const QString fixedWidth = japaneseFamily(fixedWidthFallbacks());
-    const QString& japanese = &families == &fixedWidthFallbacks() ? fixedWidth : proportional;
+// weight, which costs more than building a whole window. Without one, Qt may take each
+// character from wherever it finds it.
+QFont familyFont(const QStringList& families, const QString& japanese) {
     QFont font;
-    if (japanese.isEmpty()) {
-        font.setFamilies(families);
-    } else {
+    if (!japanese.isEmpty()) {
         font.setFamily(japanese);
         font.setStyleStrategy(QFont::NoFontMerging);
+    } else {
+        font.setFamilies(families);
     }
-    font.setPixelSize(fontPixels(points, scale));
     return font;
-}
-
-const QStringList& fallbacksOf(const std::string_view family) {
-    return family == kGothic ? fixedWidthFallbacks() : proportionalFallbacks();
 }
 
 }  // namespace
 
-void installFontSubstitutions() {
-    QFont::insertSubstitutions(toQString(kPGothic), proportionalFallbacks());
-    QFont::insertSubstitutions(toQString(kGothic), fixedWidthFallbacks());
+void installFonts() {
     QApplication::setFont(layoutFont({}, 1));
 }
 
 QFont layoutFont(const FontSpec& spec, double scale) {
-    if (spec.family.empty() || spec.family == kPGothic || spec.family == kGothic) {
-        const double points = spec.points > 0 ? spec.points : kDefaultPoints;
-        return sizedFont(fallbacksOf(spec.family), points, scale);
-    }
-    QFont font;
-    font.setFamilies({toQString(spec.family)});
-    font.setPixelSize(fontPixels(spec.points, scale));
+    static const QString proportional = japaneseFamily(proportionalFamilies());
+    static const QString fixedWidth = japaneseFamily(fixedWidthFamilies());
+    QFont font = spec.family == kGothic ? familyFont(fixedWidthFamilies(), fixedWidth)
+                                        : familyFont(proportionalFamilies(), proportional);
+    const bool userInterfaceFont = spec.family.empty() && spec.points <= 0;
+    font.setPixelSize(fontPixels(userInterfaceFont ? kDefaultPoints : spec.points, scale));
     return font;
 }
 

@@ -6,13 +6,12 @@
 
 namespace mirupot {
 
-// Maps the Windows Japanese font names of the layouts to installed fonts and makes a Japanese
-// font the application's default. Call once, after the QApplication exists and before any
-// widget is made.
-void installFontSubstitutions();
+// Makes the installed font that stands in for the layouts' proportional Gothic the
+// application's default. Call once, after the QApplication exists and before any widget is made.
+void installFonts();
 
-// The font a control of a layout shows its text in; an empty family gives the default
-// user-interface font (9 pt).
+// The installed font a control of a layout shows its text in, for the Windows Japanese font the
+// layout names; an empty family gives the default user-interface font (9 pt).
 QFont layoutFont(const FontSpec& spec, double scale);
 
 }  // namespace mirupot

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QProxyStyle>
+#include <algorithm>
 
 namespace mirupot {
 
