@@ -1,5 +1,5 @@
 # Thin wrapper: everything is CMake underneath (see CMakePresets.json).
-.PHONY: all deps test-deps build run test package clean
+.PHONY: all deps test-deps web-deps build run test package web-build web clean
 
 all: build
 
@@ -8,6 +8,9 @@ deps:
 
 test-deps:
 	scripts/install-deps --test
+
+web-deps:
+	scripts/install-deps --web
 
 build: deps
 	cmake --preset default
@@ -23,5 +26,17 @@ test: test-deps build
 package: test-deps build
 	cd build && cpack -G DEB
 
+# The browser build: the site in build-web/site, served from this machine for a try.
+# em++ of Debian's emscripten runs its JavaScript tools on the machine's node, which needs
+# Debian's node modules on its path.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+web-build: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMIRUPOT_BUILD_TESTS=OFF
+	$(WEB_ENV) cmake --build build-web -j 6
+
+web: web-build
+	node platform/web/serve.mjs build-web/site 8000
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

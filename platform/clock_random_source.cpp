@@ -1,9 +1,9 @@
 #include "platform/clock_random_source.h"
 
 #include <array>
-#include <bit>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -27,7 +27,11 @@ ClockRandomSource::ClockRandomSource(Clock secondsSinceMidnight)
 void ClockRandomSource::reseed() {
     // The engine's own outputs go into the seed beside the clock, so a reseed within one tick of
     // a coarse clock still moves on instead of replaying the last draw.
-    const auto time = std::bit_cast<std::uint64_t>(clock_());
+    // The clock's bits as they are (memcpy: emscripten's libc++ has no std::bit_cast).
+    const double seconds = clock_();
+    std::uint64_t time = 0;
+    static_assert(sizeof time == sizeof seconds);
+    std::memcpy(&time, &seconds, sizeof time);
     std::array<std::uint32_t, 6> words{};
     for (std::size_t i = 0; i < 4; ++i) words[i] = static_cast<std::uint32_t>(engine_());
     words[4] = static_cast<std::uint32_t>(time);
