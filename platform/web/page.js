@@ -1,0 +1,1 @@
+// The page shell, linked ahead of the program.
