@@ -1,0 +1,212 @@
+// Driving the game in the browser as a pupil does: trusted clicks on what is on the screen, and
+// reading back only what the page shows (its DOM) and says (its console sound log).
+import { existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { JOURNAL_SCRIPT } from './journal.mjs';
+
+export const SITE_DIR = fileURLToPath(new URL('../../../build-web/site/', import.meta.url));
+
+export function requireSite() {
+    if (!existsSync(SITE_DIR + 'index.html'))
+        throw new Error(`no web build in ${SITE_DIR}: run make web-build first`);
+}
+
+export const DRAW_TEXT = 'おわりです。ひきわけ！';
+export const BINGO_TEXT = 'ビンゴ　かんせいです。';
+export const RED = 'rgb(255, 0, 0)';
+export const LIGHT_GREEN = 'rgb(128, 255, 128)';
+
+// The menu's button for each game window.
+export const MENU_BUTTON = { Form7: 'Command6', Form5: 'Command14', Form2: 'Command9', Form4: 'Command10' };
+
+// A fresh browser context (its own profile state: no cache, no service worker) with one page
+// on the site, the menu shown. Records the journal and every request's origin.
+export async function openGame(browser, baseUrl, options = {}) {
+    const { viewport = { width: 1280, height: 800 }, serviceWorkers = 'allow', before } = options;
+    const context = await browser.newContext({ viewport, serviceWorkers });
+    const origin = new URL(baseUrl).origin;
+    const session = { context, journal: [], foreignRequests: [], errors: [], origin };
+    context.on('request', (request) => {
+        const url = request.url();
+        if (url.startsWith('data:')) return;
+        if (new URL(url).origin !== origin) session.foreignRequests.push(url);
+    });
+    await context.addInitScript(JOURNAL_SCRIPT);
+    if (before) await before(context);
+    session.page = await watchedPage(session, await context.newPage());
+    if (options.wait !== false) await showMenu(session.page, baseUrl);
+    return session;
+}
+
+export async function watchedPage(session, page) {
+    page.on('console', (message) => session.journal.push(message.text()));
+    page.on('pageerror', (error) => session.errors.push(String(error)));
+    return page;
+}
+
+export async function showMenu(page, baseUrl) {
+    await page.goto(baseUrl);
+    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached', timeout: 15000 });
+}
+
+// Waits until no handler runs and nothing waits in the event queue.
+export async function waitIdle(page, timeout = 15000) {
+    await page.waitForFunction(() => document.documentElement.dataset.idle === '1', null, {
+        timeout,
+        polling: 10,
+    });
+}
+
+export function win(page, form) {
+    return page.locator(`section.window[data-window="${form}"]`);
+}
+
+export function control(page, form, name) {
+    return win(page, form).locator(`.client [data-control="${name}"]`);
+}
+
+export async function clickMenu(page, form, item) {
+    await win(page, form).locator(`nav.menubar button[data-menu="${item}"]`).click();
+}
+
+// Opens a game window from the menu, as the pupil does.
+export async function openWindow(page, form) {
+    await control(page, 'Form1', MENU_BUTTON[form]).click();
+    await win(page, form).and(page.locator('.front')).waitFor({ state: 'visible' });
+}
+
+// Everything a window shows, control by control: text, visibility, back colour, picture; and
+// its drawings.
+export async function readWindow(page, form) {
+    return page.evaluate((form) => {
+        const section = document.querySelector(`section.window[data-window="${form}"]`);
+        const controls = {};
+        for (const element of section.querySelectorAll('.client [data-control]')) {
+            controls[element.dataset.control] = {
+                text: element.textContent,
+                hidden: element.hidden,
+                back: getComputedStyle(element).backgroundColor,
+                picture: element.dataset.picture ?? null,
+            };
+        }
+        const figures = section.querySelector('svg.figures');
+        return {
+            hidden: section.hidden,
+            front: section.classList.contains('front'),
+            caption: section.querySelector('.caption')?.textContent ?? null,
+            controls,
+            figures: figures ? figures.innerHTML : null,
+        };
+    }, form);
+}
+
+// The problem on show and the state of the match, read from the board.
+export async function readBoard(page, form) {
+    return page.evaluate((form) => {
+        const section = document.querySelector(`section.window[data-window="${form}"]`);
+        const text = (name) => section.querySelector(`.client [data-control="${name}"]`).textContent.trim();
+        const cells = [];
+        for (let i = 1; i <= 32; i += 1) {
+            const cell = section.querySelector(`.client [data-control="Label${i}"]`);
+            cells.push({ number: Number(cell.textContent.trim()), back: getComputedStyle(cell).backgroundColor });
+        }
+        const column = form !== 'Form7';
+        const multiplicand = column ? text('Label38') + text('Label33') + text('Label34') : text('Label33');
+        const multiplier = column ? text('Label39') : text('Label34');
+        const digitsShown = section.querySelector('.client [data-control="Command2"]').hidden === false;
+        return {
+            message: section.querySelector('.client [data-control="Text5"]').textContent,
+            counter: text('Text6'),
+            multiplicand: multiplicand === '' ? null : Number(multiplicand),
+            multiplier: multiplier === '' ? null : Number(multiplier),
+            cells,
+            digitsShown,
+            winnerLabelShown: !section.querySelector('.client [data-control="Label37"]').hidden,
+            rabbitWins: !section.querySelector('.client [data-control="Image9"]').hidden,
+            bearWins: !section.querySelector('.client [data-control="Image10"]').hidden,
+        };
+    }, form);
+}
+
+// Digit d is button Command(d + 2). The buttons do not move while the viewport stays, so their
+// centres are looked up once per window and the presses are plain mouse clicks there.
+const centres = new WeakMap();
+export async function pressDigit(page, form, digit) {
+    let perPage = centres.get(page);
+    if (!perPage) centres.set(page, (perPage = new Map()));
+    const key = `${form} ${JSON.stringify(page.viewportSize())}`;
+    if (!perPage.has(key)) {
+        const boxes = [];
+        for (let d = 0; d <= 9; d += 1) boxes.push(await control(page, form, `Command${d + 2}`).boundingBox());
+        perPage.set(key, boxes);
+    }
+    const box = perPage.get(key)[digit];
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+export async function pressDigits(page, form, digits) {
+    for (const digit of digits) await pressDigit(page, form, digit);
+}
+
+export function digitsOf(number) {
+    return String(number).split('').map(Number);
+}
+
+// A nonzero digit other than the right first one: always wrong, in every window.
+export function wrongFirstDigit(product) {
+    return (digitsOf(product)[0] % 9) + 1;
+}
+
+// The 10 lines of a 4×4 card as cell indices 0..15: rows, columns, both diagonals.
+export const LINES = [
+    ...[0, 1, 2, 3].map((r) => [0, 1, 2, 3].map((c) => 4 * r + c)),
+    ...[0, 1, 2, 3].map((c) => [0, 1, 2, 3].map((r) => 4 * r + c)),
+    [0, 5, 10, 15],
+    [3, 6, 9, 12],
+];
+
+export function hasLine(marked16) {
+    return LINES.some((line) => line.every((i) => marked16[i]));
+}
+
+// Plays the match on show to its end, answering every problem right, after one wrong digit
+// first when `miss` is set. Keeps its own account of the marks, as the pupils would on paper:
+// the side in turn marks every cell of its card that holds the product, with one chime each,
+// unless it missed.
+export async function playToEnd(page, form, { miss = false, maxProblems = 100 } = {}) {
+    let board = await readBoard(page, form);
+    const numbers = board.cells.map((cell) => cell.number);
+    const expectedMarks = new Array(32).fill(false);
+    let turn = 0;
+    let problems = 0;
+    let winner = null;
+    let chimes = 0;
+    while (board.message !== DRAW_TEXT && board.digitsShown) {
+        if (problems === maxProblems) throw new Error(`no end after ${maxProblems} problems`);
+        if (board.multiplicand === null || board.multiplier === null)
+            throw new Error(`no problem on show: ${JSON.stringify(board)}`);
+        problems += 1;
+        const product = board.multiplicand * board.multiplier;
+        if (miss) await pressDigit(page, form, wrongFirstDigit(product));
+        await pressDigits(page, form, digitsOf(product));
+        if (!miss) {
+            for (let i = 16 * turn; i < 16 * turn + 16; i += 1) {
+                if (numbers[i] !== product) continue;
+                expectedMarks[i] = true;
+                chimes += 1;
+            }
+            if (hasLine(expectedMarks.slice(16 * turn, 16 * turn + 16))) winner = turn;
+        }
+        if (winner === null) turn = 1 - turn;
+        await waitIdle(page);
+        board = await readBoard(page, form);
+    }
+    // The bingo adds two chimes.
+    if (winner !== null) chimes += 2;
+    return { board, problems, expectedMarks, winner, chimes };
+}
+
+// A short account of the page for a failure message.
+export function tail(session, lines = 25) {
+    return session.journal.slice(-lines).join('\n') + (session.errors.length ? '\nerrors: ' + session.errors.join('\n') : '');
+}
