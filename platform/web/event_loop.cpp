@@ -1,0 +1,31 @@
+#include "platform/web/event_loop.h"
+
+#include "platform/web/page_calls.h"
+#include "platform/web/page_event.h"
+#include "platform/window_events.h"
+
+namespace mirupot {
+
+void runEventLoop(WebWindowToolkit& toolkit) {
+    while (!toolkit.ended()) {
+        const PageEvent event = decodePageEvent(page::nextEvent());
+        if (event.kind == PageEventKind::None) break;
+        WindowEvents* handler = toolkit.events(event.window);
+        if (handler == nullptr) continue;
+        switch (event.kind) {
+            case PageEventKind::Click:
+                handler->click(controlOfKey(event.detail));
+                break;
+            case PageEventKind::Menu:
+                handler->menu(static_cast<MenuItem>(event.detail));
+                break;
+            case PageEventKind::Tick:
+                handler->tick(controlOfKey(event.detail));
+                break;
+            case PageEventKind::None:
+                break;
+        }
+    }
+}
+
+}  // namespace mirupot

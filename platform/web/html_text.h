@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/colour.h"
+
+namespace mirupot {
+
+// Pieces of the page's markup, written without printf so that none of it is linked in.
+
+// The text with &, <, > and " as character references.
+void appendEscaped(std::string& out, std::string_view text);
+// A number of hundredths as a CSS number: 4100 -> "41", 1650 -> "16.5".
+void appendHundredths(std::string& out, long hundredths);
+void appendInt(std::string& out, long value);
+// Twips as CSS pixels at 15 twips a pixel: "41px".
+void appendPixels(std::string& out, int twips);
+// "#80ff80"; the two system colours as the desktop shows them (white ground, black text).
+std::string cssColour(Colour colour);
+
+}  // namespace mirupot

@@ -1,1 +1,0 @@
-// The page shell, linked ahead of the program.

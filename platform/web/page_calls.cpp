@@ -1,0 +1,79 @@
+#include "platform/web/page_calls.h"
+
+#include <emscripten/emscripten.h>
+
+// One line each: the page's own code lives in page.js.
+EM_JS(void, js_build, (int window, const char* html), { MP.build(window, UTF8ToString(html)); });
+EM_JS(void, js_show, (int window), { MP.show(window); });
+EM_JS(void, js_hide, (int window), { MP.hide(window); });
+EM_JS(void, js_set_text, (int window, int control, const char* text),
+      { MP.text(window, control, UTF8ToString(text)); });
+EM_JS(void, js_set_back, (int window, int control, const char* colour),
+      { MP.back(window, control, UTF8ToString(colour)); });
+EM_JS(void, js_set_visible, (int window, int control, int visible),
+      { MP.visible(window, control, visible); });
+EM_JS(void, js_copy_picture, (int window, int source, int target),
+      { MP.copyPicture(window, source, target); });
+EM_JS(void, js_set_interval, (int window, int timer, int milliseconds),
+      { MP.interval(window, timer, milliseconds); });
+EM_JS(void, js_cls, (int window), { MP.cls(window); });
+EM_JS(void, js_draw, (int window, const char* svg), { MP.draw(window, UTF8ToString(svg)); });
+EM_JS(void, js_end_program, (), { MP.end(); });
+EM_JS(void, js_ready, (), { MP.ready(); });
+EM_JS(void, js_play_async, (const char* name), { MP.play(UTF8ToString(name), false); });
+EM_ASYNC_JS(void, js_pause, (int milliseconds), { await MP.pause(milliseconds); });
+EM_ASYNC_JS(void, js_play_sync, (const char* name), { await MP.play(UTF8ToString(name), true); });
+EM_ASYNC_JS(int, js_next_event, (), { return await MP.next(); });
+
+namespace mirupot::page {
+
+void build(int window, const char* html) {
+    js_build(window, html);
+}
+void show(int window) {
+    js_show(window);
+}
+void hide(int window) {
+    js_hide(window);
+}
+void setText(int window, int control, const char* text) {
+    js_set_text(window, control, text);
+}
+void setBack(int window, int control, const char* colour) {
+    js_set_back(window, control, colour);
+}
+void setVisible(int window, int control, int visible) {
+    js_set_visible(window, control, visible);
+}
+void copyPicture(int window, int source, int target) {
+    js_copy_picture(window, source, target);
+}
+void setInterval(int window, int timer, int milliseconds) {
+    js_set_interval(window, timer, milliseconds);
+}
+void cls(int window) {
+    js_cls(window);
+}
+void draw(int window, const char* svg) {
+    js_draw(window, svg);
+}
+void endProgram() {
+    js_end_program();
+}
+void ready() {
+    js_ready();
+}
+void playAsync(const char* name) {
+    js_play_async(name);
+}
+void pause(int milliseconds) {
+    js_pause(milliseconds);
+}
+void playSync(const char* name) {
+    js_play_sync(name);
+}
+int nextEvent() {
+    return js_next_event();
+}
+
+}  // namespace mirupot::page

@@ -1,0 +1,29 @@
+#pragma once
+
+// The page's side of the program, written in page.js (the MP object): each call is one
+// JavaScript function. The awaiting ones suspend the program (Asyncify) until their promise
+// settles, while the page keeps painting and its listeners keep queueing.
+
+namespace mirupot::page {
+
+void build(int window, const char* html);
+void show(int window);
+void hide(int window);
+void setText(int window, int control, const char* text);
+void setBack(int window, int control, const char* colour);
+void setVisible(int window, int control, int visible);
+void copyPicture(int window, int source, int target);
+void setInterval(int window, int timer, int milliseconds);
+void cls(int window);
+void draw(int window, const char* svg);
+void endProgram();
+void ready();
+void playAsync(const char* name);
+
+// Awaiting.
+void pause(int milliseconds);
+void playSync(const char* name);
+// The next event for the program, packed as PageEvent; 0 after the program ended.
+int nextEvent();
+
+}  // namespace mirupot::page

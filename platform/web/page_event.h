@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/control.h"
+
+namespace mirupot {
+
+// What the page's listeners hand to the program, one at a time, packed into one int:
+// kind << 24 | window << 16 | detail, where detail is a control key (see controlKey) for clicks
+// and ticks, and the menu item for menu commands. page.js packs them the same way.
+enum class PageEventKind : std::uint8_t { None = 0, Click = 1, Menu = 2, Tick = 3 };
+
+struct PageEvent {
+    PageEventKind kind = PageEventKind::None;
+    WindowId window = WindowId::Form1;
+    int detail = 0;
+};
+
+// A control as the page knows it: kind << 8 | number.
+constexpr int controlKey(Control control) {
+    return static_cast<int>(control.kind) << 8 | control.number;
+}
+
+constexpr Control controlOfKey(int key) {
+    return {static_cast<ControlKind>(key >> 8 & 0xFF), static_cast<std::int16_t>(key & 0xFF)};
+}
+
+constexpr PageEvent decodePageEvent(int packed) {
+    return {static_cast<PageEventKind>(packed >> 24 & 0xFF),
+            static_cast<WindowId>(packed >> 16 & 0xFF), packed & 0xFFFF};
+}
+
+}  // namespace mirupot

@@ -1,0 +1,319 @@
+#include "platform/web/window_html.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+#include "platform/picture_id.h"
+#include "platform/web/accessible_name.h"
+#include "platform/web/figure_svg.h"
+#include "platform/web/html_text.h"
+#include "platform/web/page_event.h"
+
+namespace mirupot {
+
+namespace {
+
+// The Windows user-interface font's size, for controls whose layout names no font.
+constexpr double kDefaultPoints = 9;
+
+void attribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendEscaped(out, value);
+    out += '"';
+}
+
+void intAttribute(std::string& out, std::string_view name, long value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendInt(out, value);
+    out += '"';
+}
+
+// A menu caption without its "&": the letter after it underlined. Returns that letter, or 0.
+char appendMenuCaption(std::string& out, std::string_view caption) {
+    char key = 0;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&' || i + 1 == caption.size()) {
+            appendEscaped(out, caption.substr(i, 1));
+            continue;
+        }
+        ++i;
+        if (caption[i] == '&') {
+            out += "&amp;";
+            continue;
+        }
+        if (key == 0) key = caption[i];
+        out += "<u>";
+        appendEscaped(out, caption.substr(i, 1));
+        out += "</u>";
+    }
+    return key;
+}
+
+void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown) {
+    out += "<button type=\"button\" class=\"menu\"";
+    attribute(out, "data-menu", menuItemName(menu.item));
+    intAttribute(out, "data-m", static_cast<int>(menu.item));
+    if (menu.parent) out += " role=\"menuitem\"";
+    if (opensDropDown) out += " aria-haspopup=\"menu\" aria-expanded=\"false\"";
+    std::string caption;
+    const char key = appendMenuCaption(caption, menu.caption);
+    if (key != 0) {
+        const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
+        attribute(out, "data-key", std::string_view(&lower, 1));
+        std::string shortcut = "Alt+";
+        shortcut += key;
+        attribute(out, "aria-keyshortcuts", shortcut);
+    }
+    out += '>';
+    out += caption;
+    out += "</button>";
+}
+
+// Items on the bar in their order; an item that others name as parent opens a drop-down of them.
+void appendMenuBar(std::string& out, const std::vector<MenuSpec>& menus) {
+    out += "<nav class=\"menubar\">";
+    for (const MenuSpec& menu : menus) {
+        if (menu.parent) continue;
+        const bool dropDown = std::any_of(menus.begin(), menus.end(),
+                                          [&](const MenuSpec& m) { return m.parent == menu.item; });
+        if (!dropDown) {
+            appendMenuItem(out, menu, false);
+            continue;
+        }
+        out += "<span class=\"dropdown-host\">";
+        appendMenuItem(out, menu, true);
+        out += "<span class=\"dropdown\" role=\"menu\" hidden>";
+        for (const MenuSpec& child : menus) {
+            if (child.parent == menu.item) appendMenuItem(out, child, false);
+        }
+        out += "</span></span>";
+    }
+    out +=
+        "<button type=\"button\" class=\"fullscreen\" aria-label=\"ぜんがめん\" "
+        "title=\"ぜんがめん (F11)\"><svg viewBox=\"0 0 16 16\" aria-hidden=\"true\"><path "
+        "d=\"M1 6V1h5M10 1h5v5M15 10v5h-5M6 15H1v-5\"/></svg></button>";
+    out += "</nav>";
+}
+
+void appendPlace(std::string& out, const ControlSpec& spec) {
+    out += "left:";
+    appendPixels(out, spec.left);
+    out += ";top:";
+    appendPixels(out, spec.top);
+    out += ";width:";
+    appendPixels(out, spec.width);
+    out += ";height:";
+    appendPixels(out, spec.height);
+    out += ';';
+}
+
+long fontHundredthsOfPixel(const FontSpec& font) {
+    const double points = font.family.empty() && font.points <= 0 ? kDefaultPoints : font.points;
+    return std::lround(points * 400 / 3);  // 96 pixels to the inch, 72 points
+}
+
+void appendFont(std::string& out, const FontSpec& font) {
+    out += "font-size:";
+    appendHundredths(out, fontHundredthsOfPixel(font));
+    out += "px;";
+}
+
+const char* fontClass(const FontSpec& font) {
+    return font.family == kGothic ? " fg" : " fp";
+}
+
+const char* alignmentClass(Alignment alignment) {
+    switch (alignment) {
+        case Alignment::Left:
+            return " al";
+        case Alignment::Center:
+            return " ac";
+        case Alignment::Right:
+            return " ar";
+    }
+    return "";
+}
+
+void appendColours(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
+                   bool opaque) {
+    out += "color:" + cssColour(spec.fore.value_or(colours::WindowText)) + ';';
+    if (opaque) out += "background-color:" + cssColour(spec.back.value_or(layout.back)) + ';';
+}
+
+// The start of a control's element: tag, class, name, key, accessible name, place.
+void openControl(std::string& out, std::string_view tag, std::string_view classes,
+                 const ControlSpec& spec) {
+    out += '<';
+    out += tag;
+    out += " class=\"ctl ";
+    out += classes;
+    out += '"';
+    attribute(out, "data-control", controlName(spec.control));
+    intAttribute(out, "data-c", controlKey(spec.control));
+}
+
+void appendPictureImage(std::string& out, PictureId picture, const ControlSpec* sized,
+                        std::string_view name) {
+    const std::string_view file = pictureFileName(picture);
+    out += "<img";
+    if (sized != nullptr) {
+        out += " class=\"ctl img\"";
+        attribute(out, "data-control", controlName(sized->control));
+        intAttribute(out, "data-c", controlKey(sized->control));
+        out += " style=\"";
+        appendPlace(out, *sized);
+        out += '"';
+    }
+    if (!file.empty()) {
+        std::string src = "pictures/";
+        src += file;
+        attribute(out, "src", src);
+        attribute(out, "data-picture", file.substr(0, file.size() - 4));  // without ".svg"
+    }
+    attribute(out, "alt", name);
+    out += " draggable=\"false\">";
+}
+
+void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    std::string classes = "lbl";
+    classes += fontClass(spec.font);
+    classes += alignmentClass(spec.alignment);
+    if (spec.border) classes += " bd";
+    // A font taller than its label is centred on it, so that its digits stay whole.
+    if (fontHundredthsOfPixel(spec.font) * 15 > spec.height * 100L) classes += " mid";
+    openControl(out, "div", classes, spec);
+    if (const std::string_view name = accessibleNameOf(spec); !name.empty()) {
+        out += " role=\"group\"";
+        attribute(out, "aria-label", name);
+        if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
+    }
+    out += " style=\"";
+    appendPlace(out, spec);
+    appendFont(out, spec.font);
+    appendColours(out, spec, layout, !spec.transparent);
+    out += "\"><span>";
+    appendEscaped(out, spec.text);
+    out += "</span></div>";
+}
+
+void appendButton(std::string& out, const ControlSpec& spec) {
+    std::string classes = "btn";
+    classes += fontClass(spec.font);
+    openControl(out, "button", classes, spec);
+    out += " type=\"button\"";
+    if (const std::string_view name = accessibleNameOf(spec); !name.empty())
+        attribute(out, "aria-label", name);
+    out += " style=\"";
+    appendPlace(out, spec);
+    appendFont(out, spec.font);
+    out += "\">";
+    appendEscaped(out, spec.text);
+    out += "</button>";
+}
+
+void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    std::string classes = "txt";
+    classes += fontClass(spec.font);
+    classes += alignmentClass(spec.alignment);
+    if (spec.border) classes += " sunken";
+    openControl(out, "div", classes, spec);
+    out += " role=\"textbox\" aria-readonly=\"true\"";
+    if (const std::string_view name = accessibleNameOf(spec); !name.empty())
+        attribute(out, "aria-label", name);
+    out += " style=\"";
+    appendPlace(out, spec);
+    appendFont(out, spec.font);
+    appendColours(out, spec, layout, true);
+    out += "\">";
+    appendEscaped(out, spec.text);
+    out += "</div>";
+}
+
+void appendPictureBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    const std::string_view name = accessibleNameOf(spec);
+    openControl(out, "div", "pic", spec);
+    if (!name.empty()) {
+        out += " role=\"img\"";
+        attribute(out, "aria-label", name);
+    }
+    out += " style=\"";
+    appendPlace(out, spec);
+    out += "background-color:" + cssColour(spec.back.value_or(layout.back));
+    out += "\">";
+    appendPictureImage(out, spec.picture, nullptr, "");
+    out += "</div>";
+}
+
+void appendLineControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    openControl(out, "svg", "line", spec);
+    out += " viewBox=\"0 0 ";
+    appendInt(out, layout.width);
+    out += ' ';
+    appendInt(out, layout.height);
+    out += "\" aria-hidden=\"true\">";
+    out += figureSvg({spec.x1(), spec.y1(), spec.x2(), spec.y2(),
+                      spec.fore.value_or(colours::WindowText), FigureStyle::Line});
+    out += "</svg>";
+}
+
+void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    switch (spec.control.kind) {
+        case ControlKind::Label:
+            appendLabel(out, spec, layout);
+            break;
+        case ControlKind::Command:
+            appendButton(out, spec);
+            break;
+        case ControlKind::Image:
+            appendPictureImage(out, spec.picture, &spec, accessibleNameOf(spec));
+            break;
+        case ControlKind::Picture:
+            appendPictureBox(out, spec, layout);
+            break;
+        case ControlKind::Text:
+            appendTextBox(out, spec, layout);
+            break;
+        case ControlKind::Line:
+            appendLineControl(out, spec, layout);
+            break;
+        case ControlKind::Timer:
+            break;  // the page keeps timers, not elements
+    }
+}
+
+}  // namespace
+
+std::string windowHtml(const WindowLayout& layout) {
+    std::string out;
+    out.reserve(16384);
+    out += "<section class=\"window\"";
+    attribute(out, "data-window", windowName(layout.id));
+    intAttribute(out, "data-w", static_cast<int>(layout.id));
+    out += " hidden style=\"background-color:" + cssColour(layout.back) + "\">";
+    out += "<div class=\"titlebar\"><span class=\"caption\">";
+    appendEscaped(out, layout.caption);
+    out += "</span></div>";
+    appendMenuBar(out, layout.menus);
+    out += "<div class=\"stage\"><div class=\"client\" style=\"width:";
+    appendPixels(out, layout.width);
+    out += ";height:";
+    appendPixels(out, layout.height);
+    out += ";background-color:" + cssColour(layout.back) + "\">";
+    // Drawn figures lie beneath every control.
+    out += "<svg class=\"figures\" viewBox=\"0 0 ";
+    appendInt(out, layout.width);
+    out += ' ';
+    appendInt(out, layout.height);
+    out += "\" aria-hidden=\"true\"></svg>";
+    for (const ControlSpec& spec : layout.controls) appendControl(out, spec, layout);
+    out += "</div></div></section>";
+    return out;
+}
+
+}  // namespace mirupot
