@@ -7,44 +7,15 @@ import {
     DRAW_TEXT,
     LIGHT_GREEN,
     RED,
-    clickMenu,
-    openWindow,
     playToEnd,
     pressDigit,
-    readBoard,
     readWindow,
+    startMatch,
     waitIdle,
 } from './support/game.mjs';
-import { soundLines } from './support/journal.mjs';
+import { assertNoOverlap, soundLines } from './support/journal.mjs';
 
 const env = siteAndBrowser();
-
-async function startMatch(page, form) {
-    await openWindow(page, form);
-    await waitIdle(page);
-    await clickMenu(page, form, 'HAJIMARI');
-    await waitIdle(page);
-    const board = await readBoard(page, form);
-    assert.equal(board.counter, '1');
-    assert.ok(board.multiplicand >= 10 && board.multiplicand <= 99, `multiplicand ${board.multiplicand}`);
-    assert.ok(board.multiplier >= 1 && board.multiplier <= 9, `multiplier ${board.multiplier}`);
-    return board;
-}
-
-// Every synchronous play has ended before the next sound starts.
-function assertNoOverlap(sounds) {
-    let playing = null;
-    for (const line of sounds) {
-        const [what, file, mode] = line.split(' ');
-        if (what === 'play' || what === 'silent') {
-            assert.equal(playing, null, `${line} while ${playing} still plays`);
-            if (what === 'play' && mode === 'sync') playing = file;
-        } else if (what === 'end') {
-            assert.equal(file, playing, `end of ${file}`);
-            playing = null;
-        }
-    }
-}
 
 gameTest(env, 'Form5: answering every problem right ends in a win on a line of red cells', {}, async (session) => {
     const { page } = session;

@@ -75,6 +75,21 @@ export async function openWindow(page, form) {
     await win(page, form).and(page.locator('.front')).waitFor({ state: 'visible' });
 }
 
+// Opens the window (unless it is open already) and starts a match there; returns the board with
+// problem 1 on show.
+export async function startMatch(page, form, { open = true } = {}) {
+    if (open) {
+        await openWindow(page, form);
+        await waitIdle(page);
+    }
+    await clickMenu(page, form, 'HAJIMARI');
+    await waitIdle(page);
+    const board = await readBoard(page, form);
+    if (board.counter !== '1' || board.multiplicand === null || board.multiplier === null)
+        throw new Error(`no first problem after はじめる: ${JSON.stringify(board)}`);
+    return board;
+}
+
 // Everything a window shows, control by control: text, visibility, back colour, picture; and
 // its drawings.
 export async function readWindow(page, form) {
@@ -86,7 +101,7 @@ export async function readWindow(page, form) {
                 text: element.textContent,
                 hidden: element.hidden,
                 back: getComputedStyle(element).backgroundColor,
-                picture: element.dataset.picture ?? null,
+                picture: element.querySelector('[data-picture]')?.dataset.picture ?? element.dataset.picture ?? null,
             };
         }
         const figures = section.querySelector('svg.figures');

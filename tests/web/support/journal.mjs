@@ -4,44 +4,66 @@
 // on the page and the game never sees it.
 export const JOURNAL_SCRIPT = `(() => {
     const say = console.debug.bind(console);
+    const scratch = document.createElement('div');
+    const backOf = (style) => {
+        scratch.style.cssText = style || '';
+        return scratch.style.backgroundColor;
+    };
+    // A record gives the value before its change; the value after it is the next record's
+    // before, or for the last one the current value.
+    const withValues = (records) => {
+        const later = new Map();
+        for (let i = records.length - 1; i >= 0; i -= 1) {
+            const record = records[i];
+            if (record.type === 'childList') {
+                record.value = Array.from(record.addedNodes, (node) => node.textContent).join('');
+                continue;
+            }
+            const key = record.target;
+            const slot = later.get(key) ?? new Map();
+            later.set(key, slot);
+            const what = record.attributeName ?? '#text';
+            record.value = slot.has(what) ? slot.get(what)
+                : what === '#text' ? record.target.data : record.target.getAttribute(what);
+            slot.set(what, record.oldValue);
+        }
+        return records;
+    };
     const described = (record) => {
         const element = record.target.nodeType === 1 ? record.target : record.target.parentElement;
         if (!element) return null;
         const windowElement = element.closest('[data-window]');
         if (!windowElement) return null;
         const where = windowElement.dataset.window;
-        if (element === windowElement) {
-            if (record.attributeName !== 'hidden') return null;
-            return ['window ' + where, element.hidden ? 'hidden' : 'shown'];
-        }
+        if (element === windowElement)
+            return record.attributeName === 'hidden'
+                ? 'window ' + where + (record.value === null ? ' shown' : ' hidden') : null;
         const control = element.closest('[data-control]');
         if (!control) return null;
         const name = where + ' ' + control.dataset.control;
-        if (record.type !== 'attributes') return [name + ' text', JSON.stringify(control.textContent)];
-        if (record.attributeName === 'hidden') return [name + ' visible', control.hidden ? 'no' : 'yes'];
-        if (record.attributeName === 'data-picture') return [name + ' picture', control.dataset.picture];
-        if (record.attributeName === 'style' && control === element)
-            return [name + ' back', getComputedStyle(control).backgroundColor];
+        if (record.type !== 'attributes') return name + ' text ' + JSON.stringify(record.value);
+        if (record.attributeName === 'hidden') return name + ' visible ' + (record.value === null ? 'yes' : 'no');
+        if (record.attributeName === 'data-picture') return name + ' picture ' + record.value;
+        if (record.attributeName === 'style' && control === element) return name + ' back ' + backOf(record.value);
         return null;
     };
+    let last = null;
     const flush = (records) => {
-        const lines = new Map();
-        for (const record of records) {
+        for (const record of withValues(records)) {
             const line = described(record);
-            if (line) {
-                lines.delete(line[0]);
-                lines.set(line[0], line[1]);
-            }
+            if (line && line !== last) say('dom ' + line);
+            if (line) last = line;
         }
-        for (const [what, value] of lines) say('dom ' + what + ' ' + value);
     };
     const observer = new MutationObserver(flush);
     observer.observe(document, { subtree: true, childList: true, characterData: true,
-        attributes: true, attributeFilter: ['hidden', 'style', 'data-picture'] });
+        characterDataOldValue: true, attributes: true, attributeOldValue: true,
+        attributeFilter: ['hidden', 'style', 'data-picture'] });
     for (const name of ['log', 'info', 'debug', 'warn', 'error']) {
         const original = console[name];
         console[name] = function (...args) {
             flush(observer.takeRecords());
+            last = null;
             return original.apply(this, args);
         };
     }
@@ -50,4 +72,33 @@ export const JOURNAL_SCRIPT = `(() => {
 // Sound-log lines of the journal, without their prefix: "play CLKANS.WAV sync", "end BUU.WAV".
 export function soundLines(journal) {
     return journal.filter((line) => line.startsWith('mirupot: ')).map((line) => line.slice(9));
+}
+
+// Every synchronous play has ended before the next sound starts. A play that turns out silent
+// ends at once.
+export function assertNoOverlap(sounds) {
+    let playing = null;
+    for (const line of sounds) {
+        const [what, file, mode] = line.split(' ');
+        if (what === 'play') {
+            if (playing !== null) throw new Error(`${line} while ${playing} still plays`);
+            if (mode === 'sync') playing = file;
+        } else if (what === 'end') {
+            if (file !== playing) throw new Error(`end of ${file} while ${playing} plays`);
+            playing = null;
+        }
+    }
+}
+
+// Waits until the journal holds a line equal to `line` (or matching it, for a RegExp) at or
+// after index `from`; returns its index.
+export async function untilLine(journal, line, { from = 0, timeout = 10000 } = {}) {
+    const matches = (text) => (line instanceof RegExp ? line.test(text) : text === line);
+    const end = Date.now() + timeout;
+    for (;;) {
+        const index = journal.findIndex((text, i) => i >= from && matches(text));
+        if (index >= 0) return index;
+        if (Date.now() > end) throw new Error(`no "${line}" in the journal after ${timeout} ms`);
+        await new Promise((done) => setTimeout(done, 10));
+    }
 }
