@@ -22,8 +22,8 @@ export const MENU_BUTTON = { Form7: 'Command6', Form5: 'Command14', Form2: 'Comm
 // A fresh browser context (its own profile state: no cache, no service worker) with one page
 // on the site, the menu shown. Records the journal and every request's origin.
 export async function openGame(browser, baseUrl, options = {}) {
-    const { viewport = { width: 1280, height: 800 }, serviceWorkers = 'allow', before } = options;
-    const context = await browser.newContext({ viewport, serviceWorkers });
+    const { viewport = { width: 1280, height: 800 }, serviceWorkers = 'allow', before, device = {} } = options;
+    const context = await browser.newContext({ viewport, serviceWorkers, ...device });
     const origin = new URL(baseUrl).origin;
     const session = { context, journal: [], foreignRequests: [], errors: [], origin };
     context.on('request', (request) => {

@@ -1,0 +1,91 @@
+// Going back to the menu and returning: each game window comes back exactly as it was left, in
+// the middle of a match; the closing screen starts the program afresh.
+import assert from 'node:assert/strict';
+import { gameTest, siteAndBrowser } from './support/fixture.mjs';
+import {
+    clickMenu,
+    control,
+    digitsOf,
+    openWindow,
+    pressDigit,
+    pressDigits,
+    readBoard,
+    readWindow,
+    startMatch,
+    waitIdle,
+    win,
+    wrongFirstDigit,
+} from './support/game.mjs';
+import { soundLines } from './support/journal.mjs';
+
+const env = siteAndBrowser();
+
+async function backToMenu(page, form) {
+    await clickMenu(page, form, 'MENU_END');
+    await waitIdle(page);
+    assert.ok(await win(page, form).isHidden(), `${form} hidden`);
+    assert.ok(await win(page, 'Form1').evaluate((section) => section.classList.contains('front')), 'menu in front');
+}
+
+gameTest(env, 'もどる and the menu button bring each window back as it was left, mid-match', {}, async (session) => {
+    const { page, journal } = session;
+    // Form5: problem 1 answered right, problem 2 half entered.
+    const first = await startMatch(page, 'Form5');
+    await pressDigits(page, 'Form5', digitsOf(first.multiplicand * first.multiplier));
+    await waitIdle(page);
+    const second = await readBoard(page, 'Form5');
+    const secondDigits = digitsOf(second.multiplicand * second.multiplier);
+    await pressDigit(page, 'Form5', secondDigits[0]);
+    await waitIdle(page);
+    const form5 = await readWindow(page, 'Form5');
+    await backToMenu(page, 'Form5');
+
+    // Form7 meanwhile: a match with a wrong answer, so the tiles are drawn.
+    const times = await startMatch(page, 'Form7');
+    await pressDigit(page, 'Form7', wrongFirstDigit(times.multiplicand * times.multiplier));
+    await waitIdle(page);
+    await page.waitForTimeout(1200); // the problem is read out a second after it is shown
+    await waitIdle(page);
+    const form7 = await readWindow(page, 'Form7');
+    assert.ok(form7.figures.includes('<rect'), 'tiles drawn');
+    await backToMenu(page, 'Form7');
+
+    const from = journal.length;
+    await openWindow(page, 'Form5');
+    await waitIdle(page);
+    assert.deepEqual(await readWindow(page, 'Form5'), form5);
+    await backToMenu(page, 'Form5');
+    await openWindow(page, 'Form7');
+    await waitIdle(page);
+    assert.deepEqual(await readWindow(page, 'Form7'), form7);
+    assert.deepEqual(soundLines(journal.slice(from)), [], 'no load chime the second time');
+
+    // Form5's half-entered answer is still taken where it was.
+    await backToMenu(page, 'Form7');
+    await openWindow(page, 'Form5');
+    await pressDigits(page, 'Form5', secondDigits.slice(1));
+    await waitIdle(page);
+    assert.equal((await readBoard(page, 'Form5')).counter, '3');
+});
+
+gameTest(env, 'おわる shows the closing screen, whose button starts the program afresh', {}, async (session) => {
+    const { page } = session;
+    await startMatch(page, 'Form5');
+    await backToMenu(page, 'Form5');
+    await clickMenu(page, 'Form1', 'MENU_END');
+    const closed = page.locator('section#closed');
+    await closed.waitFor({ state: 'visible' });
+    assert.equal(await page.locator('section.window:not([hidden])').count(), 0, 'every window hidden');
+    assert.equal(await closed.locator('button').count(), 1);
+
+    await closed.locator('button').click();
+    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached' });
+    await waitIdle(page);
+    assert.ok(await win(page, 'Form1').isVisible(), 'menu shown again');
+    // A fresh program: Form5 loads anew, with its greeting and no match.
+    await openWindow(page, 'Form5');
+    await waitIdle(page);
+    const board = await readBoard(page, 'Form5');
+    assert.equal(board.counter, '*****');
+    assert.ok(await control(page, 'Form5', 'Command2').isVisible());
+});
