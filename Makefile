@@ -1,5 +1,5 @@
 # Thin wrapper: everything is CMake underneath (see CMakePresets.json).
-.PHONY: all deps test-deps web-deps build run test package web-build web clean
+.PHONY: all deps test-deps web-deps web-test-deps web-logic-tests build run test package web-build web clean
 
 all: build
 
@@ -19,8 +19,26 @@ build: deps
 run: build
 	./build/mirupot
 
-test: test-deps build
+# Both compilers every time: the desktop and its tests with GCC, the logic tests and the site
+# with em++; the browser tests (web_* in ctest) run on that site in headless Chromium.
+test: test-deps build web-build web-test-deps web-logic-tests
 	ctest --preset default
+	ctest --test-dir build-web-tests --output-on-failure
+
+# playwright-core for the browser tests, exactly as the lockfile says; no browser download (the
+# tests drive Debian's Chromium).
+WEB_TEST_MODULES = tests/web/node_modules/.package-lock.json
+$(WEB_TEST_MODULES): tests/web/package.json tests/web/package-lock.json
+	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+	touch $@
+
+web-test-deps: test-deps $(WEB_TEST_MODULES)
+
+# The logic tests built by em++ and run as wasm under node: the same test files as with GCC.
+web-logic-tests: web-deps
+	$(WEB_ENV) emcmake cmake -S . -B build-web-tests -DCMAKE_BUILD_TYPE=Release \
+		-DMIRUPOT_BUILD_TESTS=ON -DMIRUPOT_BUILD_BENCH=OFF
+	$(WEB_ENV) cmake --build build-web-tests -j 6 --target logic_tests
 
 # The Debian package, build/mirupot_<version>_<arch>.deb (dpkg-dev and file come with test-deps).
 package: test-deps build
@@ -39,4 +57,4 @@ web: web-build
 	node platform/web/serve.mjs build-web/site 8000
 
 clean:
-	rm -rf build build-asan build-web
+	rm -rf build build-asan build-web build-web-tests
