@@ -62,7 +62,6 @@ void appendHundredths(std::string& out, long hundredths) {
 void appendPixels(std::string& out, int twips) {
     const long rounded = (std::labs(twips) * 100L * 2 + kTwipsPerPixel) / (2 * kTwipsPerPixel);
     appendHundredths(out, twips < 0 ? -rounded : rounded);
-    out += "px";
 }
 
 std::string cssColour(Colour colour) {

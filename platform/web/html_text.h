@@ -14,7 +14,7 @@ void appendEscaped(std::string& out, std::string_view text);
 // A number of hundredths as a CSS number: 4100 -> "41", 1650 -> "16.5".
 void appendHundredths(std::string& out, long hundredths);
 void appendInt(std::string& out, long value);
-// Twips as CSS pixels at 15 twips a pixel: "41px".
+// Twips as pixels at 15 twips a pixel, a bare number: "41", "16.5".
 void appendPixels(std::string& out, int twips);
 // "#80ff80"; the two system colours as the desktop shows them (white ground, black text).
 std::string cssColour(Colour colour);

@@ -101,16 +101,20 @@ void appendMenuBar(std::string& out, const std::vector<MenuSpec>& menus) {
     out += "</nav>";
 }
 
-void appendPlace(std::string& out, const ControlSpec& spec) {
-    out += "left:";
-    appendPixels(out, spec.left);
-    out += ";top:";
-    appendPixels(out, spec.top);
-    out += ";width:";
-    appendPixels(out, spec.width);
-    out += ";height:";
-    appendPixels(out, spec.height);
+// Places and font sizes are numbers of layout pixels (15 twips each) in custom properties; the
+// page's CSS multiplies them by --u, the size of one layout pixel on the screen.
+void appendLength(std::string& out, std::string_view property, int twips) {
+    out += property;
+    out += ':';
+    appendPixels(out, twips);
     out += ';';
+}
+
+void appendPlace(std::string& out, const ControlSpec& spec) {
+    appendLength(out, "--x", spec.left);
+    appendLength(out, "--y", spec.top);
+    appendLength(out, "--w", spec.width);
+    appendLength(out, "--h", spec.height);
 }
 
 long fontHundredthsOfPixel(const FontSpec& font) {
@@ -119,9 +123,9 @@ long fontHundredthsOfPixel(const FontSpec& font) {
 }
 
 void appendFont(std::string& out, const FontSpec& font) {
-    out += "font-size:";
+    out += "--f:";
     appendHundredths(out, fontHundredthsOfPixel(font));
-    out += "px;";
+    out += ';';
 }
 
 const char* fontClass(const FontSpec& font) {
@@ -289,22 +293,21 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
 
 }  // namespace
 
-std::string windowHtml(const WindowLayout& layout) {
+std::string windowHtml(const WindowLayout& layout, bool shown) {
     std::string out;
     out.reserve(16384);
-    out += "<section class=\"window\"";
+    out += shown ? "<section class=\"window front\"" : "<section class=\"window\" hidden";
     attribute(out, "data-window", windowName(layout.id));
     intAttribute(out, "data-w", static_cast<int>(layout.id));
-    out += " hidden style=\"background-color:" + cssColour(layout.back) + "\">";
+    out += " style=\"background-color:" + cssColour(layout.back) + "\">";
     out += "<div class=\"titlebar\"><span class=\"caption\">";
     appendEscaped(out, layout.caption);
     out += "</span></div>";
     appendMenuBar(out, layout.menus);
-    out += "<div class=\"stage\"><div class=\"client\" style=\"width:";
-    appendPixels(out, layout.width);
-    out += ";height:";
-    appendPixels(out, layout.height);
-    out += ";background-color:" + cssColour(layout.back) + "\">";
+    out += "<div class=\"stage\"><div class=\"client\" style=\"";
+    appendLength(out, "--cw", layout.width);
+    appendLength(out, "--ch", layout.height);
+    out += "background-color:" + cssColour(layout.back) + "\">";
     // Drawn figures lie beneath every control.
     out += "<svg class=\"figures\" viewBox=\"0 0 ";
     appendInt(out, layout.width);
