@@ -1,5 +1,5 @@
 # Thin wrapper: everything is CMake underneath (see CMakePresets.json).
-.PHONY: all deps test-deps web-deps web-test-deps web-logic-tests build run test package web-build web clean
+.PHONY: all deps test-deps web-deps web-test-deps web-logic-tests web-bench build run test package web-build web clean
 
 all: build
 
@@ -39,6 +39,13 @@ web-logic-tests: web-deps
 	$(WEB_ENV) emcmake cmake -S . -B build-web-tests -DCMAKE_BUILD_TYPE=Release \
 		-DMIRUPOT_BUILD_TESTS=ON -DMIRUPOT_BUILD_BENCH=OFF
 	$(WEB_ENV) cmake --build build-web-tests -j 6 --target logic_tests
+
+# The browser benchmark beside its yardstick page, with matches per second as wasm (in Chromium
+# and under node) and native.
+web-bench: build web-build web-test-deps web-logic-tests
+	$(WEB_ENV) cmake --build build-web-tests -j 6 --target match_rate
+	cmake --build --preset default --target logic_bench
+	node bench/web/run.mjs
 
 # The Debian package, build/mirupot_<version>_<arch>.deb (dpkg-dev and file come with test-deps).
 package: test-deps build
