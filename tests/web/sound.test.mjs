@@ -18,6 +18,8 @@ import { assertNoOverlap, soundLines, untilLine } from './support/journal.mjs';
 
 const env = siteAndBrowser();
 
+// BUU.WAV's length.
+const BUZZER_MS = 500;
 const FIRST_PROMPT = /^ {2}まず，[千百十]の くらいの かずを おしてね！$/;
 
 gameTest(env, 'the first trusted click lets the audio start, and its chime plays', { wait: false }, async (session) => {
@@ -44,10 +46,16 @@ gameTest(env, 'clicks made during the buzzer are handled after it, in order, aga
     // A wrong digit, then at once the whole right answer while the buzzer sounds.
     await pressDigit(page, 'Form5', wrongFirstDigit(product));
     await pressDigits(page, 'Form5', digitsOf(product));
-    const buzzer = journal.indexOf('mirupot: play BUU.WAV sync', from);
-    assert.ok(buzzer >= 0 && !journal.includes('mirupot: end BUU.WAV'), 'all clicks made while the buzzer sounds');
-
+    const clicked = performance.now();
     await waitIdle(page);
+    // The buzzer sounded its whole length, and every click was made before it ended.
+    const play = journal.indexOf('mirupot: play BUU.WAV sync', from);
+    const ended = journal.indexOf('mirupot: end BUU.WAV', from);
+    assert.ok(play >= 0 && ended > play, 'a buzzer that ends');
+    assert.ok(session.times[ended] - session.times[play] >= BUZZER_MS - 30,
+        `buzzer held ${session.times[ended] - session.times[play]} ms`);
+    assert.ok(clicked < session.times[ended], 'all clicks made while the buzzer sounds');
+
     const lines = journal.slice(from);
     const at = (line) => lines.indexOf(line);
     // The buzzer's handler ends first: its face and its prompt, then the queued digits.

@@ -25,7 +25,7 @@ export async function openGame(browser, baseUrl, options = {}) {
     const { viewport = { width: 1280, height: 800 }, serviceWorkers = 'allow', before, device = {} } = options;
     const context = await browser.newContext({ viewport, serviceWorkers, ...device });
     const origin = new URL(baseUrl).origin;
-    const session = { context, journal: [], foreignRequests: [], errors: [], origin };
+    const session = { context, journal: [], times: [], foreignRequests: [], errors: [], origin };
     context.on('request', (request) => {
         const url = request.url();
         if (url.startsWith('data:')) return;
@@ -39,7 +39,11 @@ export async function openGame(browser, baseUrl, options = {}) {
 }
 
 export async function watchedPage(session, page) {
-    page.on('console', (message) => session.journal.push(message.text()));
+    // When each line reached the test: good to a few milliseconds on this machine.
+    page.on('console', (message) => {
+        session.journal.push(message.text());
+        session.times.push(performance.now());
+    });
     page.on('pageerror', (error) => session.errors.push(String(error)));
     return page;
 }
