@@ -89,3 +89,25 @@ gameTest(env, 'おわる shows the closing screen, whose button starts the progr
     assert.equal(board.counter, '*****');
     assert.ok(await control(page, 'Form5', 'Command2').isVisible());
 });
+
+gameTest(env, 'the digit keys answer as the buttons do; Alt+H starts a match and Alt+M goes back', {}, async (session) => {
+    const { page } = session;
+    await openWindow(page, 'Form5');
+    await waitIdle(page);
+    await page.keyboard.press('Alt+h');
+    await waitIdle(page);
+    const board = await readBoard(page, 'Form5');
+    assert.equal(board.counter, '1');
+    // A wrong digit and the right answer typed at once: the buzzer holds the keys, then they
+    // are taken in order.
+    const product = board.multiplicand * board.multiplier;
+    await page.keyboard.press(String(wrongFirstDigit(product)));
+    for (const digit of digitsOf(product)) await page.keyboard.press(String(digit));
+    await waitIdle(page);
+    const next = await readBoard(page, 'Form5');
+    assert.equal(next.counter, '2');
+    assert.ok(next.cells.every((cell, i) => cell.back === board.cells[i].back), 'a missed problem marks nothing');
+    await page.keyboard.press('Alt+m');
+    await waitIdle(page);
+    assert.ok(await win(page, 'Form5').isHidden(), 'back at the menu');
+});
