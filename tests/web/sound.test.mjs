@@ -9,7 +9,6 @@ import {
     pressDigit,
     pressDigits,
     readBoard,
-    showMenu,
     startMatch,
     waitIdle,
     wrongFirstDigit,
