@@ -5,7 +5,7 @@
 // modules (make web-test-deps); the matches per second need make web-logic-tests and, for the
 // native figure, the default build's bench/logic_bench.
 //
-//   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 9)
+//   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 15)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -16,7 +16,7 @@ import { startStaticServer } from '../../tests/web/support/static_server.mjs';
 
 const ROOT = fileURLToPath(new URL('../../', import.meta.url));
 const YARDSTICK_DIR = fileURLToPath(new URL('yardstick/', import.meta.url));
-const runs = Math.min(99, Math.max(7, Number.parseInt(process.argv[2] ?? '9', 10) || 9));
+const runs = Math.min(99, Math.max(7, Number.parseInt(process.argv[2] ?? '15', 10) || 15));
 
 // In the page: the sound log with times, the press that opens a window and when that window
 // is first drawn (the frame after it shows: a task queued from its animation frame).
@@ -42,12 +42,17 @@ const PROBE = `(() => {
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden', 'data-ready'] });
 })();`;
 
-const median = (values) => {
+// The value below which the fraction q of the values lie (0.5: the median).
+const quantile = (values, q) => {
     const sorted = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
     if (!sorted.length) return NaN;
-    const mid = sorted.length >> 1;
-    return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+    const at = (sorted.length - 1) * q;
+    const low = Math.floor(at);
+    return sorted[low] + (sorted[Math.min(low + 1, sorted.length - 1)] - sorted[low]) * (at - low);
 };
+const median = (values) => quantile(values, 0.5);
+// Median with the middle half of the runs, for the figures that move from run to run.
+const spread = (values) => `${median(values).toFixed(1)} ms (${quantile(values, 0.25).toFixed(0)}–${quantile(values, 0.75).toFixed(0)})`;
 
 // The length of a PCM WAV file in milliseconds, from its header.
 function wavMilliseconds(file) {
@@ -200,13 +205,13 @@ console.log(`MIRUPOT in headless Chromium ${browser.version()}, medians of ${run
 console.log('');
 console.log('| measure | figure | goal |');
 console.log('|---|---|---|');
-console.log(`| navigation → first paint, game menu | ${fmt(fcpGame)} ms | |`);
-console.log(`| navigation → first paint, yardstick page | ${fmt(fcpYardstick)} ms | |`);
+console.log(`| navigation → first paint, game menu | ${spread(gameRuns.map((r) => r.fcp))} | |`);
+console.log(`| navigation → first paint, yardstick page | ${spread(yardstickRuns)} | |`);
 console.log(`| ratio game / yardstick | ${fmt(fcpGame / fcpYardstick, 2)} | ≤ 1.2 |`);
 console.log(`| navigation → menu ready | ${fmt(median(gameRuns.map((r) => r.ready)))} ms | |`);
 console.log(`| code before first paint (html, css, js, wasm; gzip -9) | ${fmt(codeBytes / 1024)} KB | ≤ 60 KB |`);
-console.log(`| click on a menu button → game window drawn (first open) | ${fmt(median(gameRuns.map((r) => r.firstOpen)))} ms | < 50 ms |`);
-console.log(`| click on a menu button → game window drawn (shown again) | ${fmt(median(gameRuns.map((r) => r.secondOpen)))} ms | < 50 ms |`);
+console.log(`| click on a menu button → game window drawn (first open) | ${spread(gameRuns.map((r) => r.firstOpen))} | < 50 ms |`);
+console.log(`| click on a menu button → game window drawn (shown again) | ${spread(gameRuns.map((r) => r.secondOpen))} | < 50 ms |`);
 console.log(`| synchronous chime returns after its buffer ends | ${fmt(lateness('CLKANS.WAV'))} ms | ≤ 15 ms |`);
 console.log(`| synchronous buzzer returns after its buffer ends | ${fmt(lateness('BUU.WAV'))} ms | ≤ 15 ms |`);
 console.log('');
