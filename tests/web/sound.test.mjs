@@ -107,6 +107,42 @@ gameTest(env, 'a tab hidden and frozen during a sound comes back to the match as
     assert.equal((await readBoard(page, 'Form5')).counter, '2');
 });
 
+// The recorded words that read the problem a × b out.
+function readOut(a, b) {
+    const whole = { 22: ['WAV22', 'ga'], 33: ['WAV33', 'ga'], 36: ['WAV36'], 38: ['WAV38'], 69: ['WAV69'], 88: ['WAV88'] };
+    const words = whole[10 * a + b] ?? [
+        a === 1 ? 'WAV1a' : a === 8 && b === 9 ? 'WAV8B' : `WAV${a}`,
+        b === 8 && [4, 5, 6, 7, 9].includes(a) ? 'WAV8a' : `WAV${b}`,
+        ...(a * b < 10 ? ['ga'] : []),
+    ];
+    return words.map((word) => `play ${word}.WAV sync`);
+}
+
+gameTest(env, 'a timer tick due during the buzzer comes once, after it: the problem is read out once', {}, async (session) => {
+    const { page, journal, times } = session;
+    const board = await startMatch(page, 'Form7');
+    // The problem was shown (and its one-second timer started) when its counter appeared.
+    const shown = times[journal.lastIndexOf('dom Form7 Text6 text " 1"')];
+    await page.waitForTimeout(Math.max(0, shown + 700 - performance.now()));
+    const from = journal.length;
+    await pressDigit(page, 'Form7', wrongFirstDigit(board.multiplicand * board.multiplier));
+    await untilLine(journal, 'mirupot: end BUU.WAV', { from });
+    await page.waitForTimeout(1500);
+    await waitIdle(page);
+
+    const play = journal.indexOf('mirupot: play BUU.WAV sync', from);
+    const ended = journal.indexOf('mirupot: end BUU.WAV', from);
+    assert.ok(times[play] < shown + 1000 && shown + 1000 < times[ended],
+        `the tick was due at ${shown + 1000}, the buzzer sounded ${times[play]}..${times[ended]}`);
+    const sounds = soundLines(journal.slice(from));
+    const afterBuzzer = sounds.slice(sounds.indexOf('end BUU.WAV') + 1).filter((line) => line.startsWith('play'));
+    assert.deepEqual(afterBuzzer, readOut(board.multiplicand, board.multiplier));
+    // The tick was kept, not dropped for the next one a second later.
+    const firstWord = journal.indexOf(`mirupot: ${afterBuzzer[0]}`, ended);
+    assert.ok(times[firstWord] - times[ended] < 300, `read out ${times[firstWord] - times[ended]} ms after the buzzer`);
+    assert.deepEqual(sounds.slice(0, sounds.indexOf('end BUU.WAV') + 1), ['play BUU.WAV sync', 'end BUU.WAV']);
+});
+
 // What the server does to the sound files: which ones it spoils and how. The page must play
 // nothing for those and go on.
 const corrupt = Buffer.from('RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk', 'latin1');
