@@ -5,7 +5,10 @@ import { gameTest, siteAndBrowser } from './support/fixture.mjs';
 import { centreOf, devtoolsFor, waitForElement } from './support/devtools.mjs';
 import {
     LIGHT_GREEN,
+    clickMenu,
+    control,
     digitsOf,
+    openWindow,
     pressDigit,
     pressDigits,
     readBoard,
@@ -118,29 +121,34 @@ function readOut(a, b) {
     return words.map((word) => `play ${word}.WAV sync`);
 }
 
-gameTest(env, 'a timer tick due during the buzzer comes once, after it: the problem is read out once', {}, async (session) => {
+gameTest(env, 'a timer tick due during the buzzers comes once, right after them: the problem is read out once', {}, async (session) => {
     const { page, journal, times } = session;
-    const board = await startMatch(page, 'Form7');
-    // The problem was shown (and its one-second timer started) when its counter appeared.
-    const shown = times[journal.lastIndexOf('dom Form7 Text6 text " 1"')];
-    await page.waitForTimeout(Math.max(0, shown + 700 - performance.now()));
-    const from = journal.length;
-    await pressDigit(page, 'Form7', wrongFirstDigit(board.multiplicand * board.multiplier));
-    await untilLine(journal, 'mirupot: end BUU.WAV', { from });
-    await page.waitForTimeout(1500);
+    await openWindow(page, 'Form7');
     await waitIdle(page);
+    // はじめる, then at once four presses of 0, which is never a product's first digit: they wait
+    // for the start's chime, then hold the window with their buzzers for two seconds from the
+    // moment the first problem shows, across its one-second read-out tick.
+    const zero = await control(page, 'Form7', 'Command2').boundingBox();
+    await clickMenu(page, 'Form7', 'HAJIMARI');
+    for (let i = 0; i < 4; i += 1) await page.mouse.click(zero.x + zero.width / 2, zero.y + zero.height / 2);
+    await untilLine(journal, /^mirupot: play (?!BUU|CLKANS)/, { timeout: 5000 });
+    await waitIdle(page);
+    const board = await readBoard(page, 'Form7');
 
-    const play = journal.indexOf('mirupot: play BUU.WAV sync', from);
-    const ended = journal.indexOf('mirupot: end BUU.WAV', from);
-    assert.ok(times[play] < shown + 1000 && shown + 1000 < times[ended],
-        `the tick was due at ${shown + 1000}, the buzzer sounded ${times[play]}..${times[ended]}`);
-    const sounds = soundLines(journal.slice(from));
-    const afterBuzzer = sounds.slice(sounds.indexOf('end BUU.WAV') + 1).filter((line) => line.startsWith('play'));
-    assert.deepEqual(afterBuzzer, readOut(board.multiplicand, board.multiplier));
+    const shown = times[journal.indexOf('dom Form7 Text6 text " 1"')];
+    const buzzers = journal.flatMap((line, i) => (line === 'mirupot: play BUU.WAV sync' ? [i] : []));
+    const lastEnd = journal.lastIndexOf('mirupot: end BUU.WAV');
+    assert.equal(buzzers.length, 4);
+    assert.ok(times[buzzers[0]] < shown + 1000 && shown + 1000 < times[lastEnd],
+        `the tick was due at ${shown + 1000}, the buzzers sounded ${times[buzzers[0]]}..${times[lastEnd]}`);
+    const sounds = soundLines(journal.slice(buzzers[0]));
+    const afterBuzzers = sounds.slice(sounds.lastIndexOf('end BUU.WAV') + 1).filter((line) => line.startsWith('play'));
+    assert.deepEqual(afterBuzzers, readOut(board.multiplicand, board.multiplier));
+    assert.ok(sounds.slice(0, sounds.lastIndexOf('end BUU.WAV')).every((line) => line.endsWith('BUU.WAV') || line.startsWith('play BUU')),
+        sounds.join('\n'));
     // The tick was kept, not dropped for the next one a second later.
-    const firstWord = journal.indexOf(`mirupot: ${afterBuzzer[0]}`, ended);
-    assert.ok(times[firstWord] - times[ended] < 300, `read out ${times[firstWord] - times[ended]} ms after the buzzer`);
-    assert.deepEqual(sounds.slice(0, sounds.indexOf('end BUU.WAV') + 1), ['play BUU.WAV sync', 'end BUU.WAV']);
+    const firstWord = journal.indexOf(`mirupot: ${afterBuzzers[0]}`, lastEnd);
+    assert.ok(times[firstWord] - times[lastEnd] < 300, `read out ${times[firstWord] - times[lastEnd]} ms after the buzzers`);
 });
 
 // What the server does to the sound files: which ones it spoils and how. The page must play
