@@ -1,6 +1,7 @@
 // A static file server for trying the site on this machine: node serve.mjs DIR [PORT].
 // Serves DIR at http://127.0.0.1:PORT/ (PORT 0: any free port), gzip where the browser takes
-// it, and nothing outside DIR. Prints the address once it listens.
+// it, and nothing outside DIR. Prints the address once it listens. Like the usual web servers it
+// sends Last-Modified and answers a revalidation with 304, so the browser keeps what it has.
 import {createServer} from 'node:http';
 import {createReadStream, promises as fs} from 'node:fs';
 import {extname, join, normalize, resolve, sep} from 'node:path';
@@ -35,7 +36,7 @@ async function fileOf(urlPath) {
   if (full !== root && !full.startsWith(root + sep)) return null;
   const stat = await fs.stat(full).catch(() => null);
   if (stat && stat.isDirectory()) return fileOf(urlPath.replace(/\/?$/, '/index.html'));
-  return stat && stat.isFile() ? full : null;
+  return stat && stat.isFile() ? {full, stat} : null;
 }
 
 const server = createServer(async (request, response) => {
@@ -46,14 +47,20 @@ const server = createServer(async (request, response) => {
     response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
     return;
   }
-  const ext = extname(file).toLowerCase();
+  const ext = extname(file.full).toLowerCase();
+  const modified = new Date(Math.floor(file.stat.mtimeMs / 1000) * 1000);
   const headers = {'Content-Type': types[ext] || 'application/octet-stream',
-                   'Cache-Control': 'no-cache'};
+                   'Cache-Control': 'no-cache', 'Last-Modified': modified.toUTCString()};
+  const since = Date.parse(request.headers['if-modified-since'] || '');
+  if (since >= modified.getTime()) {
+    response.writeHead(304, headers).end();
+    return;
+  }
   const gzip = compressible.has(ext) && /\bgzip\b/.test(request.headers['accept-encoding'] || '');
   if (gzip) headers['Content-Encoding'] = 'gzip';
   response.writeHead(200, headers);
   if (request.method === 'HEAD') return response.end();
-  const stream = createReadStream(file);
+  const stream = createReadStream(file.full);
   (gzip ? stream.pipe(createGzip()) : stream).pipe(response);
 });
 
