@@ -22,8 +22,8 @@ run: build
 # Both compilers every time: the desktop and its tests with GCC, the logic tests and the site
 # with em++; the browser tests (web_* in ctest) run on that site in headless Chromium.
 test: test-deps build web-build web-test-deps web-logic-tests
-	ctest --preset default
-	ctest --test-dir build-web-tests --output-on-failure
+	status=0; ctest --preset default || status=$$?; \
+	ctest --test-dir build-web-tests --output-on-failure || status=$$?; exit $$status
 
 # playwright-core for the browser tests, exactly as the lockfile says; no browser download (the
 # tests drive Debian's Chromium).
