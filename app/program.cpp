@@ -19,8 +19,8 @@ std::optional<GameMode> modeOfButton(Control button) {
     return std::nullopt;
 }
 
-std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context) {
-    if (mode == GameMode::TimesTable) return std::make_unique<TimesTableWindow>(context);
+std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, DanSet dans) {
+    if (mode == GameMode::TimesTable) return std::make_unique<TimesTableWindow>(context, dans);
     return std::make_unique<ColumnWindow>(mode, context);
 }
 
@@ -40,8 +40,8 @@ Control menuButtonOf(GameMode mode) {
     return Command(0);
 }
 
-Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random)
-    : toolkit_(toolkit), sound_(sound), random_(random) {}
+Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random, DanSet dans)
+    : toolkit_(toolkit), sound_(sound), random_(random), dans_(dans) {}
 
 void Program::start() {
     toolkit_.build(WindowId::Form1);
@@ -70,7 +70,8 @@ void Program::open(GameMode mode) {
     toolkit_.cls(WindowId::Form1);
     auto& window = windows_[static_cast<std::size_t>(mode)];
     if (!window) {
-        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_});
+        window =
+            makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_}, dans_);
         toolkit_.build(window->window());
         toolkit_.setEvents(window->window(), window.get());
         window->Load();

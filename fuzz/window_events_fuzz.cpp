@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "modes/times_table/times_table_window.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -51,6 +52,12 @@ enum class Action : std::uint8_t {
     HintMenu,
     Tick,
     CloseBox,
+    // Form7's だん menu: the drop-down itself, the nine 段 and ぜんぶ. Last, so that the bytes
+    // of older inputs keep their meaning.
+    DanMenu,
+    Dan1,
+    Dan9 = Dan1 + 8,
+    Zenbu,
     Count
 };
 
@@ -133,7 +140,16 @@ class Session {
             case Action::CloseBox:
                 toolkit_.close(window);
                 break;
+            case Action::DanMenu:
+                toolkit_.menu(window, MenuItem::DAN);
+                break;
+            case Action::Zenbu:
+                toolkit_.menu(window, MenuItem::ZENBU);
+                break;
             case Action::Count:
+                break;
+            default:
+                toolkit_.menu(window, danItem(value - static_cast<int>(Action::Dan1) + 1));
                 break;
         }
     }
@@ -174,7 +190,20 @@ class Session {
             expect(mark == 0 || mark == kMarked, "every mark is 0 or 1000", mode);
 
         if (mode == GameMode::TimesTable) {
-            expect(s.problemIndex >= 0 && s.problemIndex <= 82, "problemIndex within 0..82", mode);
+            expect(s.problemIndex >= 0 && s.problemIndex <= s.problemCount + 1,
+                   "problemIndex within 0..problemCount + 1", mode);
+            expect(s.problemCount % 9 == 0 && s.problemCount <= 81, "nine problems for each 段",
+                   mode);
+            const auto* form7 = static_cast<const TimesTableWindow*>(&window);
+            expect(!form7->dans().empty(), "at least one 段 is chosen", mode);
+            for (int dan = DanSet::kFirst; dan <= DanSet::kLast; ++dan) {
+                expect(toolkit_.menuChecked(id, danItem(dan)) == form7->dans().contains(dan),
+                       "a 段 is checked exactly when it is chosen", mode);
+            }
+            for (int k = 1; k <= s.problemCount; ++k) {
+                expect(s.problemOrder[static_cast<std::size_t>(k)] != 0,
+                       "every problem of the match is in the order", mode);
+            }
             // Each wrong ones digit counts as a press: the count has no upper bound of its own.
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);

@@ -27,6 +27,7 @@ void GameWindow::Load() {
     context_.toolkit.changeDirectory(context_.toolkit.programDirectory());
     play(kChime, PlayMode::Async);
     SAISHO();
+    showMenuChecks();
 }
 
 void GameWindow::click(Control button) {
@@ -49,7 +50,20 @@ void GameWindow::menu(MenuItem item) {
         case MenuItem::L2:
             chooseLevel(item);
             break;
+        case MenuItem::DAN1:
+        case MenuItem::DAN2:
+        case MenuItem::DAN3:
+        case MenuItem::DAN4:
+        case MenuItem::DAN5:
+        case MenuItem::DAN6:
+        case MenuItem::DAN7:
+        case MenuItem::DAN8:
+        case MenuItem::DAN9:
+        case MenuItem::ZENBU:
+            chooseDan(item);
+            break;
         case MenuItem::HINT:
+        case MenuItem::DAN:
             break;
     }
 }
@@ -180,6 +194,10 @@ void GameWindow::copyPicture(Control source, Control target) {
 
 void GameWindow::setInterval(Control timer, int milliseconds) {
     context_.toolkit.setInterval(window(), timer, milliseconds);
+}
+
+void GameWindow::setMenuChecked(MenuItem item, bool checked) {
+    context_.toolkit.setMenuChecked(window(), item, checked);
 }
 
 void GameWindow::cls() {

@@ -37,6 +37,9 @@ class GameWindow : public WindowEvents {
     virtual void pressDigit(int digit) = 0;
     virtual void pressHintButton() {}
     virtual void chooseLevel(MenuItem /*item*/) {}
+    virtual void chooseDan(MenuItem /*item*/) {}
+    // The check marks of the window's own menus, stated once it is built.
+    virtual void showMenuChecks() {}
     virtual void timerTick() {}
 
     // The steps every start of a match begins with: the chime, heard before the board changes,
@@ -58,6 +61,7 @@ class GameWindow : public WindowEvents {
     void setText(Control textBox, std::string_view text);
     void copyPicture(Control source, Control target);
     void setInterval(Control timer, int milliseconds);
+    void setMenuChecked(MenuItem item, bool checked);
     void cls();
     void line(const Figure& figure);
     void pause(int milliseconds);

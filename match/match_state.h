@@ -43,6 +43,7 @@ struct MatchState {
 
     // TimesTable.
     std::array<std::int16_t, 82> problemOrder{};  // codes 10 * a + b, 0 = empty
+    std::int16_t problemCount = 0;                // entries of problemOrder this match poses
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
     std::int16_t onesDigit = 0;

@@ -41,8 +41,36 @@ constexpr Control Timer(int n) {
 // "Label17", "Command2", "Line1": the name a reader of the window's layout knows.
 std::string controlName(Control control);
 
-// The menu commands of the five windows. HINT is the drop-down of Form4 holding L1 and L2.
-enum class MenuItem : std::uint8_t { HAJIMARI, MENU_END, HINT, L1, L2 };
+// The menu commands of the five windows. HINT is the drop-down of Form4 holding L1 and L2; DAN
+// is the drop-down of Form7 holding one check item per 段 (DAN1 to DAN9, in order) and ZENBU.
+enum class MenuItem : std::uint8_t {
+    HAJIMARI,
+    MENU_END,
+    HINT,
+    L1,
+    L2,
+    DAN,
+    DAN1,
+    DAN2,
+    DAN3,
+    DAN4,
+    DAN5,
+    DAN6,
+    DAN7,
+    DAN8,
+    DAN9,
+    ZENBU
+};
+
+// The check item of the d の段, d from 1 to 9.
+constexpr MenuItem danItem(int dan) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::DAN1) + dan - 1);
+}
+// The 段 a check item stands for; 0 for any other item.
+constexpr int danOfItem(MenuItem item) {
+    const int dan = static_cast<int>(item) - static_cast<int>(MenuItem::DAN1) + 1;
+    return dan >= 1 && dan <= 9 ? dan : 0;
+}
 
 std::string menuItemName(MenuItem item);
 

@@ -47,6 +47,7 @@ struct MenuSpec {
     MenuItem item;
     std::string_view caption;
     std::optional<MenuItem> parent;  // the drop-down it belongs to; nullopt: on the bar itself
+    bool checkable = false;          // shows a check mark, which the game sets
 };
 
 struct WindowLayout {

@@ -225,6 +225,19 @@ constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "�
 constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt};
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 
+// Form7's choice of the 段 a match is made of: one check item each, and one that checks all.
+std::vector<MenuSpec> timesTableMenus() {
+    constexpr std::array kDanCaptions{"１のだん", "２のだん", "３のだん", "４のだん", "５のだん",
+                                      "６のだん", "７のだん", "８のだん", "９のだん"};
+    std::vector<MenuSpec> menus{kStart, kBack, {MenuItem::DAN, "だん(&D)", std::nullopt}};
+    for (int dan = 1; dan <= 9; ++dan) {
+        menus.push_back(
+            {danItem(dan), kDanCaptions[static_cast<std::size_t>(dan - 1)], MenuItem::DAN, true});
+    }
+    menus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+    return menus;
+}
+
 void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
     constexpr int kCells = 16;
     constexpr int kStep = 600;
@@ -308,7 +321,7 @@ std::array<WindowLayout, 5> buildLayouts() {
     return {
         menuLayout(),
         gameLayout(WindowId::Form7, GameWindow::Form7, kTimesTableCaption, kTimesTableProblemArea,
-                   {kStart, kBack}),
+                   timesTableMenus()),
         gameLayout(WindowId::Form5, GameWindow::Form5, kTwoByOneCaption, kColumnProblemArea,
                    {kStart, kBack}),
         gameLayout(WindowId::Form2, GameWindow::Form2, kTwoThreeByOneCaption, kColumnProblemArea,

@@ -1,7 +1,5 @@
 #include "modes/times_table/card_fill.h"
 
-#include "modes/times_table/times_table_numbers.h"
-
 namespace mirupot {
 
 namespace {
@@ -11,13 +9,14 @@ constexpr int kDrawRange = 100;
 
 }  // namespace
 
-void fillTimesTableCards(std::array<std::int16_t, 34>& cardNumbers, RandomSource& random) {
+void fillTimesTableCards(std::array<std::int16_t, 34>& cardNumbers, RandomSource& random,
+                         DanSet dans) {
     int cell = 1;
     while (cell <= kCells) {
         random.reseed();
         const int draw = drawFrom(random, kDrawRange);
         // Drawing from 1..100 and keeping only products gives every product the same chance.
-        if (!isTimesTableProduct(draw)) continue;
+        if (!dans.holdsProduct(draw)) continue;
         cardNumbers[cell] = static_cast<std::int16_t>(draw);
         ++cell;
     }

@@ -30,13 +30,13 @@ constexpr std::int16_t int16(int value) {
 
 }  // namespace
 
-TimesTableWindow::TimesTableWindow(GameContext context)
-    : GameWindow(GameMode::TimesTable, context) {}
+TimesTableWindow::TimesTableWindow(GameContext context, DanSet dans)
+    : GameWindow(GameMode::TimesTable, context), dans_(dans.empty() ? DanSet::all() : dans) {}
 
 void TimesTableWindow::HAJIMARI() {
     beginMatch();
     SAISHO();
-    fillTimesTableCards(state_.cardNumbers, context_.random);
+    fillTimesTableCards(state_.cardNumbers, context_.random, dans_);
     showCardNumbers();
     clearMarks();
     cls();
@@ -53,7 +53,8 @@ void TimesTableWindow::HAJIMARI() {
 }
 
 void TimesTableWindow::SAKUSEI() {
-    makeProblemOrder(state_.problemOrder, context_.random);
+    makeProblemOrder(state_.problemOrder, context_.random, dans_);
+    state_.problemCount = int16(dans_.problemCount());
 }
 
 void TimesTableWindow::MAIN() {
@@ -68,7 +69,8 @@ void TimesTableWindow::MAIN() {
     setText(kCounter, "");
 
     ++state_.problemIndex;
-    if (state_.problemIndex > kProblemCount || state_.problemOrder[state_.problemIndex] == 0) {
+    if (state_.problemIndex > state_.problemCount ||
+        state_.problemOrder[state_.problemIndex] == 0) {
         showPrompt(kDraw);
         state_.problemOpen = 0;
         return;
@@ -208,6 +210,25 @@ void TimesTableWindow::timerTick() {
     if (context_.speakCountdown != 0) return;
     YOMI_S();
     setInterval(Timer(1), 0);
+}
+
+// A choice in the menu makes the next match; the match on show keeps the problems and cards it
+// was started with.
+void TimesTableWindow::chooseDan(MenuItem item) {
+    if (item == MenuItem::ZENBU) {
+        dans_ = DanSet::all();
+    } else if (const int dan = danOfItem(item); !dans_.contains(dan)) {
+        dans_ = dans_.with(dan);
+    } else if (dans_.count() > 1) {
+        dans_ = dans_.without(dan);
+    }
+    // Every mark is stated, the refused one too: the menu may have toggled it on its own.
+    showMenuChecks();
+}
+
+void TimesTableWindow::showMenuChecks() {
+    for (int dan = DanSet::kFirst; dan <= DanSet::kLast; ++dan)
+        setMenuChecked(danItem(dan), dans_.contains(dan));
 }
 
 void TimesTableWindow::YOMI_S() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/game_window.h"
+#include "modes/times_table/dan_set.h"
 
 namespace mirupot {
 
@@ -10,13 +11,19 @@ inline constexpr int kAnswerPauseMs = 800;
 // Form7: the times tables, spoken, with the tile hint.
 class TimesTableWindow : public GameWindow {
   public:
-    explicit TimesTableWindow(GameContext context);
+    // dans: the 段 checked in the window's menu at first.
+    explicit TimesTableWindow(GameContext context, DanSet dans = DanSet::all());
+
+    // The 段 the next match is made of.
+    DanSet dans() const { return dans_; }
 
   protected:
     void HAJIMARI() override;
     void pressDigit(int digit) override;
     void pressHintButton() override;
     void timerTick() override;
+    void chooseDan(MenuItem item) override;
+    void showMenuChecks() override;
 
   private:
     void SAKUSEI();
@@ -31,6 +38,8 @@ class TimesTableWindow : public GameWindow {
     void pressTensDigit(int digit);
     void pressOnesDigit(int digit);
     void completeAnswer();
+
+    DanSet dans_;
 };
 
 }  // namespace mirupot

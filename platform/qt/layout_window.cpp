@@ -206,7 +206,11 @@ void LayoutWindow::addMenus(const WindowLayout& layout, QMenuBar& bar) {
             action = parent != nullptr ? parent->addAction(toQString(spec.caption))
                                        : bar.addAction(toQString(spec.caption));
             const MenuItem item = spec.item;
-            connect(action, &QAction::triggered, this, [this, item] {
+            action->setCheckable(spec.checkable);
+            connect(action, &QAction::triggered, this, [this, item, action](bool checked) {
+                // Qt has just toggled the mark; the game decides it, so it goes back until the
+                // game says otherwise.
+                if (action->isCheckable()) action->setChecked(!checked);
                 gate_.deliver([this, item] {
                     if (events_ != nullptr) events_->menu(item);
                 });

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_toolkit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,10 @@ void QtWindowToolkit::copyPicture(WindowId id, Control source, Control target) {
 
 void QtWindowToolkit::setInterval(WindowId id, Control timer, int milliseconds) {
     if (LayoutWindow* built = window(id)) built->setInterval(timer, milliseconds);
+}
+
+void QtWindowToolkit::setMenuChecked(WindowId id, MenuItem item, bool checked) {
+    if (QAction* action = menuAction(id, item)) action->setChecked(checked);
 }
 
 void QtWindowToolkit::cls(WindowId id) {

@@ -249,6 +249,7 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
         MenuItem item;
         std::string_view caption;
         std::optional<MenuItem> parent;
+        bool checkable = false;
     };
     const std::vector<Item> gameMenus{{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt},
                                       {MenuItem::MENU_END, "もどる（&M）", std::nullopt}};
@@ -256,6 +257,18 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     levelMenus.push_back({MenuItem::HINT, "レベル(&L)", std::nullopt});
     levelMenus.push_back({MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT});
     levelMenus.push_back({MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT});
+    std::vector<Item> danMenus = gameMenus;
+    danMenus.push_back({MenuItem::DAN, "だん(&D)", std::nullopt});
+    danMenus.push_back({MenuItem::DAN1, "１のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN2, "２のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN3, "３のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN4, "４のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN5, "５のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN6, "６のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN7, "７のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN8, "８のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN9, "９のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
 
     const auto expectMenus = [](WindowId window, const std::vector<Item>& expected) {
         SCOPED_TRACE(windowName(window));
@@ -265,10 +278,11 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
             EXPECT_EQ(menuItemName(menus[i].item), menuItemName(expected[i].item));
             EXPECT_EQ(menus[i].caption, expected[i].caption);
             EXPECT_EQ(menus[i].parent, expected[i].parent);
+            EXPECT_EQ(menus[i].checkable, expected[i].checkable) << menuItemName(menus[i].item);
         }
     };
     expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});
-    expectMenus(WindowId::Form7, gameMenus);
+    expectMenus(WindowId::Form7, danMenus);
     expectMenus(WindowId::Form5, gameMenus);
     expectMenus(WindowId::Form2, gameMenus);
     expectMenus(WindowId::Form4, levelMenus);
