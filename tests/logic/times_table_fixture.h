@@ -21,8 +21,8 @@ inline constexpr WindowId kForm7 = WindowId::Form7;
 
 // Form7 loaded and shown, its events wired to the toolkit as the program wires them.
 struct Form7Bench {
-    explicit Form7Bench(RandomSource& random)
-        : window(GameContext{toolkit, toolkit, random, speakCountdown}) {
+    explicit Form7Bench(RandomSource& random, DanSet dans = DanSet::all())
+        : window(GameContext{toolkit, toolkit, random, speakCountdown}, dans) {
         toolkit.build(kForm7);
         toolkit.setEvents(kForm7, &window);
         window.Load();

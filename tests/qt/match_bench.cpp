@@ -26,8 +26,8 @@ bool productOnEveryCard(int code) {
 
 }  // namespace
 
-QtMatchBench::QtMatchBench(int longestPauseMs, std::uint32_t seed)
-    : paced_(toolkit_, longestPauseMs), random_(seed), program_(paced_, sound_, random_) {
+QtMatchBench::QtMatchBench(int longestPauseMs, std::uint32_t seed, DanSet dans)
+    : paced_(toolkit_, longestPauseMs), random_(seed), program_(paced_, sound_, random_, dans) {
     program_.start();
 }
 
