@@ -6,13 +6,12 @@ namespace mirupot {
 
 namespace {
 
-constexpr int kCells = 32;
 constexpr int kDrawRange = 100;
 
 }  // namespace
 
-void fillTimesTableCards(std::array<std::int16_t, 34>& cardNumbers, RandomSource& random) {
-    int cell = 1;
+void fillTimesTableCards(std::array<std::int16_t, kCells + 2>& cardNumbers, RandomSource& random) {
+    int cell = kFirstCell;
     while (cell <= kCells) {
         random.reseed();
         const int draw = drawFrom(random, kDrawRange);

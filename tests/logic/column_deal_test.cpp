@@ -1,4 +1,4 @@
-#include "match/column_deal.h"
+#include "modes/column/column_deal.h"
 
 #include <gtest/gtest.h>
 
