@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/control.h"
@@ -12,6 +13,9 @@ enum class GameMode : std::uint8_t { TimesTable, TwoByOne, TwoThreeByOne, TwoByT
 // Every mode, in the order of the enum: a mode's index here is its value.
 inline constexpr std::array kGameModes{GameMode::TimesTable, GameMode::TwoByOne,
                                        GameMode::TwoThreeByOne, GameMode::TwoByTwo};
+
+// The menu window and one window per mode.
+inline constexpr std::size_t kWindowCount = 1 + kGameModes.size();
 
 constexpr WindowId windowOf(GameMode mode) {
     switch (mode) {

@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "match/board_controls.h"
+#include "match/game_mode.h"
 #include "platform/layout.h"
 
 namespace mirupot {
@@ -44,26 +45,23 @@ constexpr std::string_view kTwoByTwoCaption =
 
 constexpr std::string_view kGreeting = "      MIRUPOTで　あそぼう！";
 
-// The four game windows, in the order of the per-window tables below.
-enum class GameWindow : std::uint8_t { Form7, Form5, Form2, Form4 };
-constexpr std::size_t kGameWindows = 4;
-
-constexpr std::size_t indexOf(GameWindow window) {
-    return static_cast<std::size_t>(window);
+// The game windows are indexed by their modes.
+constexpr std::size_t indexOf(GameMode mode) {
+    return static_cast<std::size_t>(mode);
 }
 
 struct Place {
     int left, top;
 };
 
-using GamePlaces = std::array<Place, kGameWindows>;
+using GamePlaces = std::array<Place, kGameModes.size()>;
 
 constexpr GamePlaces placesIn(Place form5, Place form2, Place form4, Place form7) {
     GamePlaces places{};
-    places[indexOf(GameWindow::Form5)] = form5;
-    places[indexOf(GameWindow::Form2)] = form2;
-    places[indexOf(GameWindow::Form4)] = form4;
-    places[indexOf(GameWindow::Form7)] = form7;
+    places[indexOf(GameMode::TwoByOne)] = form5;
+    places[indexOf(GameMode::TwoThreeByOne)] = form2;
+    places[indexOf(GameMode::TwoByTwo)] = form4;
+    places[indexOf(GameMode::TimesTable)] = form7;
     return places;
 }
 
@@ -271,15 +269,16 @@ constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 
 void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
-    constexpr int kCells = 16;
     constexpr int kStep = 600;
-    constexpr std::array kCardLefts{360, 5880};  // Left card, Right card
-    for (std::size_t card = 0; card < kCardLefts.size(); ++card) {
-        for (int k = 1; k <= kCells; ++k) {
-            const int row = (k - 1) / 4;
-            const int column = (k - 1) % 4;
-            controls.push_back({.control = Label(static_cast<int>(card) * kCells + k),
-                                .left = kCardLefts[card] + kStep * column,
+    constexpr int kColumns = 4;
+    for (const Side side : {Side::Left, Side::Right}) {
+        const int cardLeft = side == Side::Left ? 360 : 5880;
+        for (int k = 1; k <= kCellsPerCard; ++k) {
+            const int row = (k - 1) / kColumns;
+            const int column = (k - 1) % kColumns;
+            const int number = firstCellOf(side) + k - 1;
+            controls.push_back({.control = cell(side, k),
+                                .left = cardLeft + kStep * column,
                                 .top = 240 + kStep * row,
                                 .width = 615,
                                 .height = 615,
@@ -288,15 +287,15 @@ void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
                                 .fore = colours::WindowText,
                                 .alignment = Alignment::Center,
                                 .border = true,
-                                .accessibleName = kCellNames[card * kCells + k]});
+                                .accessibleName = kCellNames[static_cast<std::size_t>(number)]});
         }
     }
 }
 
 void addDigitButtons(std::vector<ControlSpec>& controls) {
-    for (int d = 0; d <= 9; ++d) {
+    for (int d = 0; d < kDigits; ++d) {
         const bool gothic = d == 2;  // the one button drawn in the fixed-width face
-        controls.push_back({.control = Command(d + 2),
+        controls.push_back({.control = digitButton(d),
                             .left = 5280 + 600 * (d % 5),
                             .top = d < 5 ? 2880 : 3480,
                             .width = 615,
@@ -307,21 +306,21 @@ void addDigitButtons(std::vector<ControlSpec>& controls) {
     }
 }
 
-void addShared(std::vector<ControlSpec>& controls, GameWindow window) {
+void addShared(std::vector<ControlSpec>& controls, GameMode mode) {
     for (const SharedControl& shared : kSharedControls) {
         ControlSpec spec = shared.spec;
-        const Place place = shared.places[indexOf(window)];
+        const Place place = shared.places[indexOf(mode)];
         spec.left = place.left;
         spec.top = place.top;
-        if (window == GameWindow::Form7 && shared.timesTableAlignment)
+        if (mode == GameMode::TimesTable && shared.timesTableAlignment)
             spec.alignment = *shared.timesTableAlignment;
         controls.push_back(spec);
     }
 }
 
-WindowLayout gameLayout(WindowId id, GameWindow window, std::string_view caption,
+WindowLayout gameLayout(GameMode mode, std::string_view caption,
                         std::span<const ControlSpec> problemArea, std::vector<MenuSpec> menus) {
-    WindowLayout layout{.id = id,
+    WindowLayout layout{.id = windowOf(mode),
                         .caption = caption,
                         .left = kScreenLeft,
                         .top = kGameScreenTop,
@@ -331,9 +330,9 @@ WindowLayout gameLayout(WindowId id, GameWindow window, std::string_view caption
                         .fore = colours::Green,
                         .controls = {},
                         .menus = std::move(menus)};
-    addCards(layout.controls, window == GameWindow::Form7 ? 15.75 : 12);
+    addCards(layout.controls, mode == GameMode::TimesTable ? 15.75 : 12);
     addDigitButtons(layout.controls);
-    addShared(layout.controls, window);
+    addShared(layout.controls, mode);
     layout.controls.insert(layout.controls.end(), problemArea.begin(), problemArea.end());
     return layout;
 }
@@ -351,16 +350,15 @@ WindowLayout menuLayout() {
             .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
 }
 
-std::array<WindowLayout, 5> buildLayouts() {
+std::array<WindowLayout, kWindowCount> buildLayouts() {
     return {
         menuLayout(),
-        gameLayout(WindowId::Form7, GameWindow::Form7, kTimesTableCaption, kTimesTableProblemArea,
+        gameLayout(GameMode::TimesTable, kTimesTableCaption, kTimesTableProblemArea,
                    {kStart, kBack}),
-        gameLayout(WindowId::Form5, GameWindow::Form5, kTwoByOneCaption, kColumnProblemArea,
+        gameLayout(GameMode::TwoByOne, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack}),
+        gameLayout(GameMode::TwoThreeByOne, kTwoThreeByOneCaption, kColumnProblemArea,
                    {kStart, kBack}),
-        gameLayout(WindowId::Form2, GameWindow::Form2, kTwoThreeByOneCaption, kColumnProblemArea,
-                   {kStart, kBack}),
-        gameLayout(WindowId::Form4, GameWindow::Form4, kTwoByTwoCaption, kTwoByTwoProblemArea,
+        gameLayout(GameMode::TwoByTwo, kTwoByTwoCaption, kTwoByTwoProblemArea,
                    {kStart,
                     kBack,
                     {MenuItem::HINT, "レベル(&L)", std::nullopt},
@@ -379,7 +377,7 @@ const ControlSpec* WindowLayout::find(Control control) const {
 }
 
 const WindowLayout& layoutOf(WindowId id) {
-    static const std::array<WindowLayout, 5> layouts = buildLayouts();
+    static const std::array<WindowLayout, kWindowCount> layouts = buildLayouts();
     const auto it = std::find_if(layouts.begin(), layouts.end(),
                                  [id](const WindowLayout& layout) { return layout.id == id; });
     return *it;
