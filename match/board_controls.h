@@ -9,12 +9,12 @@ namespace mirupot {
 // the controls' names in the layouts and in the journal.
 
 // A cell by its number in the match record: Label1 to Label32.
-constexpr Control cell(int number) {
+constexpr Control cardCell(int number) {
     return Label(number);
 }
 // Cell k (1 to 16, row by row) of a side's card: Label1 to Label16, Label17 to Label32.
-constexpr Control cell(Side side, int k) {
-    return cell(firstCellOf(side) + k - 1);
+constexpr Control cardCell(Side side, int k) {
+    return cardCell(firstCellOf(side) + k - 1);
 }
 
 inline constexpr Control kLeftTurnArrow = Image(1);   // Image1: Left is to answer

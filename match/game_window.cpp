@@ -68,7 +68,7 @@ void GameWindow::SAISHO() {
     setVisible(kWinText, false);
     showButtons(true);
     for (int number = kFirstCell; number <= kCells; ++number)
-        setBackColor(cell(number), colours::LightGreen);
+        setBackColor(cardCell(number), colours::LightGreen);
     emptyAll(problemArea_.labels);
 }
 
@@ -95,7 +95,7 @@ void GameWindow::KIRIKAE() {
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cell(number), colours::Red);
+            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
         }
     }
     state_.missedThisProblem = 0;
@@ -121,7 +121,7 @@ void GameWindow::HYOUJI() {
 
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
-        setCaption(cell(number), blankNumber(state_.cardNumbers[number]));
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
 }
 
 void GameWindow::clearMarks() {

@@ -277,7 +277,7 @@ void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
             const int row = (k - 1) / kColumns;
             const int column = (k - 1) % kColumns;
             const int number = firstCellOf(side) + k - 1;
-            controls.push_back({.control = cell(side, k),
+            controls.push_back({.control = cardCell(side, k),
                                 .left = cardLeft + kStep * column,
                                 .top = 240 + kStep * row,
                                 .width = 615,
