@@ -23,7 +23,8 @@ constexpr std::array kTwoByTwoProblemLabels{
     kFirstPartialRow[0],   kFirstPartialRow[1], kFirstPartialRow[2], kSecondPartialRow[0],
     kSecondPartialRow[1],  kSecondPartialRow[2]};
 constexpr std::array kEmptiedByWin{kMultiplier};
-// Beside the winner only the cards and the answer row are left.
+// Beside the winner a column window shows no problem: the arrows, the sign, the marks and the
+// rule go.
 constexpr std::array kHiddenByWin{kLeftTurnArrow, kRightTurnArrow, kMultiplicationSign,
                                   kFirstRedMark,  kSecondRedMark,  kMultiplierRule};
 
