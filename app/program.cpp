@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/menu_controls.h"
 #include "modes/column/column_window.h"
 #include "modes/times_table/times_table_window.h"
 
@@ -9,11 +10,8 @@ namespace mirupot {
 
 namespace {
 
-constexpr std::array kModes{GameMode::TimesTable, GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                            GameMode::TwoByTwo};
-
 std::optional<GameMode> modeOfButton(Control button) {
-    for (const GameMode mode : kModes) {
+    for (const GameMode mode : kGameModes) {
         if (menuButtonOf(mode) == button) return mode;
     }
     return std::nullopt;
@@ -29,15 +27,15 @@ std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, D
 Control menuButtonOf(GameMode mode) {
     switch (mode) {
         case GameMode::TimesTable:
-            return Command(6);
+            return kTimesTableButton;
         case GameMode::TwoByOne:
-            return Command(14);
+            return kTwoByOneButton;
         case GameMode::TwoThreeByOne:
-            return Command(9);
+            return kTwoThreeByOneButton;
         case GameMode::TwoByTwo:
-            return Command(10);
+            return kTwoByTwoButton;
     }
-    return Command(0);
+    return {};  // no control at all
 }
 
 Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random, DanSet dans)

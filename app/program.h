@@ -42,7 +42,7 @@ class Program : public WindowEvents {
     RandomSource& random_;
     DanSet dans_;
     std::int16_t speakCountdown_ = 0;
-    std::array<std::unique_ptr<GameWindow>, 4> windows_;
+    std::array<std::unique_ptr<GameWindow>, kGameModes.size()> windows_;
 };
 
 // The menu button that opens a mode's window, and back.

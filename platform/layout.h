@@ -35,6 +35,9 @@ struct ControlSpec {
     bool border = false;
     bool transparent = false;  // labels only: the window shows between the letters
     PictureId picture = PictureId::None;
+    // What a screen reader calls the control ("くまの カード 17"); empty where its own text says
+    // enough or it is never seen.
+    std::string_view accessibleName{};
 
     // For a Line control.
     constexpr int x1() const { return left; }

@@ -4,14 +4,13 @@ namespace mirupot {
 
 namespace {
 
-constexpr int kCells = 32;
 constexpr int kDrawRange = 100;
 
 }  // namespace
 
-void fillTimesTableCards(std::array<std::int16_t, 34>& cardNumbers, RandomSource& random,
+void fillTimesTableCards(std::array<std::int16_t, kCells + 2>& cardNumbers, RandomSource& random,
                          DanSet dans) {
-    int cell = 1;
+    int cell = kFirstCell;
     while (cell <= kCells) {
         random.reseed();
         const int draw = drawFrom(random, kDrawRange);

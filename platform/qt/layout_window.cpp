@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "match/board_controls.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/font_setup.h"
@@ -128,14 +129,14 @@ void LayoutWindow::paintEvent(QPaintEvent*) {
 
 void LayoutWindow::keyPressEvent(QKeyEvent* event) {
     const std::optional<int> digit = digitOfKey(*event);
-    // The menu window's buttons 9 and 10 open windows; they stand for no digits.
+    // The menu window's buttons open windows; they stand for no digits.
     if (!digit || id_ == WindowId::Form1) {
         QWidget::keyPressEvent(event);
         return;
     }
     // A digit key is a click on its button: through the gate, and only while the pupil could
     // click it.
-    auto* button = qobject_cast<QAbstractButton*>(control(Command(*digit + 2)));
+    auto* button = qobject_cast<QAbstractButton*>(control(digitButton(*digit)));
     if (button != nullptr && !button->isHidden() && button->isEnabled()) button->click();
 }
 

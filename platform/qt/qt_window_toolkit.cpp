@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "platform/layout.h"
-#include "platform/qt/accessible_names.h"
 #include "platform/qt/hold_input.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/layout_window.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/program_directory.h"

@@ -244,6 +244,35 @@ TEST(Layouts, NoControlIsDeclaredTwiceInAWindow) {
     }
 }
 
+// Every front end gives a screen reader these names, so they travel with the layouts.
+TEST(Layouts, ScreenReaderNamesTravelWithTheControls) {
+    const std::array<std::string, 10> fullWidthDigits{"０", "１", "２", "３", "４",
+                                                      "５", "６", "７", "８", "９"};
+    for (const WindowId window : kGameWindows) {
+        SCOPED_TRACE(windowName(window));
+        for (int number = 1; number <= 32; ++number) {
+            const std::string animal = number <= 16 ? "うさぎ" : "くま";
+            EXPECT_EQ(control(window, Label(number)).accessibleName,
+                      animal + "の カード " + std::to_string(number));
+        }
+        for (int digit = 0; digit <= 9; ++digit) {
+            EXPECT_EQ(control(window, Command(digit + 2)).accessibleName,
+                      "すうじ " + fullWidthDigits[static_cast<std::size_t>(digit)]);
+        }
+        EXPECT_EQ(control(window, Text(5)).accessibleName, "メッセージ");
+        // The win text and the hidden face stores are heard by their own text, or not at all.
+        EXPECT_EQ(control(window, Label(37)).accessibleName, "");
+        EXPECT_EQ(control(window, Picture(2)).accessibleName, "");
+    }
+    // The same label is another place in another written problem.
+    EXPECT_EQ(control(WindowId::Form5, Label(39)).accessibleName, "かける かず");
+    EXPECT_EQ(control(WindowId::Form4, Label(39)).accessibleName, "かける かず 十のくらい");
+    EXPECT_EQ(control(WindowId::Form2, Label(35)).accessibleName, "こたえ 十のくらい");
+    EXPECT_EQ(control(WindowId::Form7, Label(35)).accessibleName, "こたえ はじめの すうじ");
+    for (const ControlSpec& spec : layoutOf(WindowId::Form1).controls)
+        EXPECT_EQ(spec.accessibleName, "") << controlName(spec.control);
+}
+
 TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     struct Item {
         MenuItem item;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "match/board_controls.h"
 #include "modes/times_table/times_table_numbers.h"
 
 namespace mirupot::testing {
@@ -80,7 +81,7 @@ std::vector<int> QtMatchBench::shuffledTimesTable(std::uint32_t seed) {
 }
 
 QTimer* QtMatchBench::timer1(GameMode mode) const {
-    return toolkit_.timer(windowOf(mode), Timer(1));
+    return toolkit_.timer(windowOf(mode), kProblemTimer);
 }
 
 }  // namespace mirupot::testing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "platform/layout.h"
 #include "platform/sound_player.h"
 #include "platform/window_toolkit.h"
@@ -53,7 +54,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     // is not shown, the button is hidden, the timer is stopped.
     bool click(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
-    bool tick(WindowId window, Control timer = Timer(1));
+    bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
 
     // What a pupil sees and hears.
@@ -66,7 +67,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     PictureId picture(WindowId window, Control control) const {
         return state(window, control).picture;
     }
-    int interval(WindowId window, Control timer = Timer(1)) const {
+    int interval(WindowId window, Control timer = kProblemTimer) const {
         return state(window, timer).interval;
     }
     const std::vector<Figure>& figures(WindowId window) const;
