@@ -11,7 +11,8 @@ done
 
 if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
     # A small screen keeps the board at its own size, so the layout's places are the clicks'.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" bash "$0" "$@"
+    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
+        bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
