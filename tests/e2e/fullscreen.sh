@@ -77,6 +77,18 @@ inside() { # inside <rectangle> <outer rectangle>, both WxH+X+Y
         exit !(p[3] >= q[3] && p[4] >= q[4] && p[3] + p[1] <= q[3] + q[1] && p[4] + p[2] <= q[4] + q[2]) }'
 }
 crop() { convert "$work/$1.png" -crop "$2" +repage -format '%#' info:; }
+# Until two shots a moment apart are alike: whatever the last input set going is drawn. Leaves
+# the screen in the shot "still".
+settle() {
+    shot still
+    for _ in $(seq 25); do
+        sleep 0.2
+        shot next
+        [ -z "$(changed still next)" ] && return 0
+        mv "$work/next.png" "$work/still.png"
+    done
+    fail "the screen did not come to rest"
+}
 
 # The menu window.
 wait_for "the menu window did not appear" visible 'VER1\.0'
@@ -113,10 +125,10 @@ echo "F11: Form5 covers the screen"
 read -r _ _ _ height <<<"$normal"
 fullscreen_board "$height"
 xdotool key --clearmodifiers alt+h
-sleep 1
+settle
 # The answer row: Label40, 41, 35 and 36, from 240, 4560 twips, 615 high.
 row=$(rect 240 4560 2415 615)
-empty_row=$(shot row0 && crop row0 "$row")
+empty_row=$(crop still "$row")
 # From 0 up: 0 does nothing on the highest place, one of 1 to 9 is its digit and shows in the
 # answer row, the others sound the buzzer and leave the row empty.
 shown=
@@ -124,18 +136,21 @@ for digit in 0 1 2 3 4 5 6 7 8 9; do
     button=$(rect $((5280 + 600 * (digit % 5))) $((digit < 5 ? 2880 : 3480)) 615 615)
     read -r x y < <(to_screen $((5280 + 600 * (digit % 5) + 307)) $((digit < 5 ? 3187 : 3787)))
     xdotool mousemove "$x" "$y"
-    sleep 0.4
-    shot up
+    settle
     xdotool mousedown 1
-    sleep 0.3
-    shot down
+    pressed=
+    for _ in $(seq 30); do
+        sleep 0.1
+        shot down
+        pressed=$(changed still down)
+        [ -n "$pressed" ] && break
+    done
     xdotool mouseup 1
-    pressed=$(changed up down)
     [ -n "$pressed" ] || fail "a press at ($x, $y) showed no button going down"
     inside "$pressed" "$button" ||
         fail "a press at ($x, $y) changed $pressed, not only digit button $digit at $button"
-    sleep 0.4
-    if [ -z "$shown" ] && [ "$(shot after && crop after "$row")" != "$empty_row" ]; then
+    settle
+    if [ -z "$shown" ] && [ "$(crop still "$row")" != "$empty_row" ]; then
         [ "$digit" -ne 0 ] || fail "the digit 0 changed the answer row"
         shown=$digit
     fi
