@@ -128,6 +128,16 @@ void LayoutWindow::paintEvent(QPaintEvent*) {
 }
 
 void LayoutWindow::keyPressEvent(QKeyEvent* event) {
+    // Fullscreen for a classroom's large display: the board scales as on any resize.
+    const bool plain = event->modifiers() == Qt::NoModifier && !event->isAutoRepeat();
+    if (plain && event->key() == Qt::Key_F11) {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape && isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return;
+    }
     const std::optional<int> digit = digitOfKey(*event);
     // The menu window's buttons open windows; they stand for no digits.
     if (!digit || id_ == WindowId::Form1) {

@@ -11,6 +11,11 @@ fail() {
     exit 1
 }
 
+# The program under test runs in a desktop session of its own, with a private session bus
+# (dbus-run-session: ends with the session). Without one, libdbus would start a bus for the X
+# display by itself (dbus-launch), which outlives the program and keeps strace waiting.
+session=(dbus-run-session --)
+
 # start_null_sink <work dir>: a private PulseAudio server playing into a null sink, so that
 # sounds really take their time; HOME and XDG_RUNTIME_DIR move into the work dir. Sets
 # pulse_pid; stop_null_sink ends it. Skips the test where no server can be started.
