@@ -1,8 +1,10 @@
 // Plays WAV files through QtSoundPlayer on whatever audio output the environment offers and
 // prints how long each play took, one "name value" line each, for tests/e2e/sound_real_device.sh.
 //
-//   sound_probe [--no-preload] [--click] FILE...
+//   sound_probe [--no-preload] [--click] [--sync-only] FILE...
 //
+// Each file is played once synchronously, then the first once asynchronously (not with
+// --sync-only, which leaves only the synchronous plays to be heard).
 // --click has xdotool click on the probe's window while a synchronous play of the first file runs,
 // and reports when the click was sent and when the window received it.
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     runClock.start();
     bool preload = true;
     bool click = false;
+    bool syncOnly = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -62,6 +65,8 @@ int main(int argc, char** argv) {
             preload = false;
         } else if (arg == "--click") {
             click = true;
+        } else if (arg == "--sync-only") {
+            syncOnly = true;
         } else {
             files.push_back(arg);
         }
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
         std::printf("sync_ms %zu %lld\n", i,
                     static_cast<long long>(msToPlay(player, files[i], mirupot::PlayMode::Sync)));
     }
+    if (syncOnly) return 0;
     std::printf("async_ms %lld\n",
                 static_cast<long long>(msToPlay(player, files.front(), mirupot::PlayMode::Async)));
 
