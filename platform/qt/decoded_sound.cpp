@@ -42,7 +42,8 @@ std::int16_t toInt16(float sample) {
 std::optional<DecodedSound> decodeSound(const std::filesystem::path& path) {
     SF_INFO info{};
     const std::unique_ptr<SNDFILE, CloseFile> file(sf_open(path.c_str(), SFM_READ, &info));
-    // Only WAV: libsndfile would take some garbage for an MP3 stream and play noise.
+    // The game's sounds are WAV files: what else libsndfile reads (AIFF, FLAC, Ogg, MP3) under a
+    // .WAV name is a mistake to leave silent, not a recording to guess at.
     if (!file || !isWav(info.format) || info.channels <= 0 || info.samplerate < kLowestRate ||
         info.samplerate > kHighestRate || info.frames <= 0 ||
         info.frames > kLongestSeconds * info.samplerate)
