@@ -14,9 +14,10 @@ namespace {
 // the server buffers it beyond its own target length.
 constexpr int kLeadMs = 1000;
 constexpr int kFeedMs = 20;
-// Past the sound's length, when to stop looking after a stack that never reports the end, so
-// that nothing wakes the program once its sounds are over.
-constexpr int kGiveUpMs = 3000;
+// Past the sound's length, when to stop a stream whose end is never reported (an idle null sink
+// reports it up to 1.7 s late, measured), so that nothing wakes the program once its sounds are
+// over: a started sink ticks every 20 ms.
+constexpr int kGiveUpMs = 2000;
 
 std::int64_t bytesOf(const DecodedSound& sound) {
     return static_cast<std::int64_t>(sound.samples.size() * sizeof(std::int16_t));
@@ -69,7 +70,9 @@ bool SinkPlayback::over() const {
 
 void SinkPlayback::feed() {
     if (over() || clock_.elapsed() > sound_.durationMs() + kGiveUpMs) {
+        // Played out: the sink gives its stream back to the server and stops ticking.
         feeder_.stop();
+        sink_.stop();
         return;
     }
     const auto wanted = std::min<std::int64_t>(bytesOf(sound_) - written_, sink_.bytesFree());
