@@ -98,6 +98,13 @@ echo "24-bit, 48 kHz, mono, not preloaded: heard $heard_ms ms, the play held $pl
 [ "$heard_ms" -ge $((length_ms - 30)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
     problems+=("not preloaded: heard for $heard_ms ms of $length_ms ms")
 
+# An asynchronous sound is cut off by the next play: 0.3 s of a 2 s recording, then 0.4 s.
+sox -n -r 44100 -c 2 -b 24 "$work/long.wav" synth 2 sine 330 gain -n -3
+heard "$work/late.wav" --async-first 300 "$work/long.wav"
+echo "2 s, asynchronous, cut off after 0.3 s by 0.4 s: heard $heard_ms ms"
+[ "$heard_ms" -ge $((300 + length_ms - 40)) ] && [ "$heard_ms" -le $((300 + length_ms + 80)) ] ||
+    problems+=("asynchronous 2 s cut off after 0.3 s by 0.4 s: heard for $heard_ms ms")
+
 le32() {
     printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) \
         $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
