@@ -39,7 +39,7 @@ wait_for "the menu window did not appear" visible 'VER1\.0'
 
 # The menu plays nothing: the audio stack waits for a game window.
 sleep 0.5
-grep -qE 'libQt6Multimedia|libmirupot-sound' "/proc/$pid/maps" &&
+grep -qE 'libQt6Multimedia|libmirupot-sound|libsndfile' "/proc/$pid/maps" &&
     fail "the menu window loaded the audio stack"
 click_menu_button
 wait_for "the menu button did not open Form5" visible "$game_title"
