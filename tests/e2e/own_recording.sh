@@ -6,7 +6,7 @@ set -u
 
 program=$(readlink -f "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run openbox xdotool pulseaudio pactl pacat parec sox soxi; do
+for tool in xvfb-run dbus-run-session openbox xdotool pulseaudio pactl pacat parec sox soxi; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 module=$(dirname "$program")/libmirupot-sound.so
@@ -14,7 +14,8 @@ module=$(dirname "$program")/libmirupot-sound.so
 
 if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
     # A small screen keeps the board at its own size, so the layout's places are the clicks'.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
+        bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
