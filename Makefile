@@ -16,8 +16,9 @@ build: deps
 run: build
 	./build/mirupot
 
+# CTEST_FLAGS: more of ctest's options, as .ci/run passes.
 test: test-deps build
-	ctest --preset default
+	ctest --preset default $(CTEST_FLAGS)
 
 # The Debian package, build/mirupot_<version>_<arch>.deb (dpkg-dev and file come with test-deps).
 package: test-deps build

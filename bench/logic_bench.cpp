@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "match/board_controls.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -17,10 +18,6 @@ using testing::RecordingToolkit;
 using testing::ScriptedRandom;
 
 enum class Pupil { KnowsEveryAnswer, MissesEveryProblemFirst };
-
-Control digitButton(int digit) {
-    return Command(digit + 2);
-}
 
 // A wrong first digit that the entry judges (0 is not taken as a highest place at all).
 int wrongFirstDigit(int product) {

@@ -11,6 +11,11 @@ fail() {
     exit 1
 }
 
+# The program under test runs in a desktop session of its own, with a private session bus
+# (dbus-run-session: ends with the session). Without one, libdbus would start a bus for the X
+# display by itself (dbus-launch), which outlives the program and keeps strace waiting.
+session=(dbus-run-session --)
+
 # start_null_sink <work dir>: a private PulseAudio server playing into a null sink, so that
 # sounds really take their time; HOME and XDG_RUNTIME_DIR move into the work dir. Sets
 # pulse_pid; stop_null_sink ends it. Skips the test where no server can be started.
@@ -31,7 +36,21 @@ start_null_sink() {
     pactl set-default-sink nullout 2>/dev/null || skip "the PulseAudio server does not answer"
 }
 
+# keep_null_sink_running: a silent low-latency stream into the null sink for as long as the
+# server runs. Left idle, the null sink schedules up to two seconds ahead and takes a new stream
+# only then (about 0.8-1.7 s after it connects, measured), where a real device starts it at once;
+# kept running, it starts one within about 10 ms, as a sound card does.
+keep_null_sink_running() {
+    pacat --latency-msec=10 --raw --format=s16le --rate=44100 --channels=2 /dev/zero &
+    silence_pid=$!
+    # Until the null sink's leftover schedule has run out.
+    sleep 2.5
+}
+
 stop_null_sink() {
+    if [ -n "${silence_pid:-}" ] && kill "$silence_pid" 2>/dev/null; then
+        wait "$silence_pid" 2>/dev/null
+    fi
     if [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; then
         for _ in $(seq 50); do
             kill -0 "$pulse_pid" 2>/dev/null || break

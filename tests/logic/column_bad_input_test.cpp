@@ -5,7 +5,9 @@
 #include <string>
 
 #include "column_board.h"
+#include "match/board_controls.h"
 #include "match/texts.h"
+#include "modes/column/column_controls.h"
 #include "modes/column/partial_products.h"
 
 namespace mirupot {
@@ -106,19 +108,20 @@ class Mischief {
         const MatchState& s = board.state();
         for (int cell = 1; cell <= 32; ++cell) {
             const bool marked = s.cardMarks[static_cast<std::size_t>(cell)] == kMarked;
-            ASSERT_EQ(board.back(Label(cell)), marked ? colours::Red : colours::LightGreen) << cell;
+            ASSERT_EQ(board.back(cardCell(cell)), marked ? colours::Red : colours::LightGreen)
+                << cell;
         }
-        ASSERT_EQ(board.caption(Label(36)), "");
+        ASSERT_EQ(board.caption(kAnswerOnes), "");
         if (s.problemOpen == 0) return;  // before the first start or after the draw
         if (s.matchOver == 1) {
             ASSERT_EQ(board.prompt(), kBingoText);
             ASSERT_TRUE(board.won());
-            ASSERT_FALSE(board.visible(Command(2)));
+            ASSERT_FALSE(board.visible(digitButton(0)));
             return;
         }
         ASSERT_GE(s.problemIndex, 1);
         ASSERT_LE(s.problemIndex, 32);
-        ASSERT_EQ(board.caption(Text(6)), blankNumber(s.problemIndex));
+        ASSERT_EQ(board.caption(kProblemCounter), blankNumber(s.problemIndex));
         ASSERT_FALSE(board.won());
         static const std::set<std::string_view> kPrompts{kAskThousands, kAskHundreds, kAskTens,
                                                          kThenHundreds, kThenTens,    kThenOnes};
@@ -184,9 +187,9 @@ TEST(ColumnBadInput, StartingAgainAtEachPressOfAnAnswerAlwaysBeginsAFreshMatch) 
             EXPECT_EQ(board.state().entryCount, 0);
             EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
             EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
-            EXPECT_EQ(board.caption(Text(6)), " 1");
-            EXPECT_TRUE(board.visible(Image(1)));
-            EXPECT_FALSE(board.visible(Image(7)));
+            EXPECT_EQ(board.caption(kProblemCounter), " 1");
+            EXPECT_TRUE(board.visible(kLeftTurnArrow));
+            EXPECT_FALSE(board.visible(kFirstRedMark));
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "match/column_deal.h"
+#include "modes/column/column_deal.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "column_board.h"
+#include "match/board_controls.h"
 #include "match/texts.h"
 #include "modes/column/problem_set.h"
 #include "platform/clock_random_source.h"
@@ -86,7 +87,8 @@ TEST(ColumnDeal, EveryCellShowsTheProductOfItsProblemWithALeadingBlank) {
             for (int cell = 1; cell <= 32; ++cell) {
                 const auto problem =
                     static_cast<std::size_t>(state.cellProblems[static_cast<std::size_t>(cell)]);
-                EXPECT_EQ(board.caption(Label(cell)), blankNumber(state.problems[problem].product));
+                EXPECT_EQ(board.caption(cardCell(cell)),
+                          blankNumber(state.problems[problem].product));
             }
         }
     }

@@ -48,6 +48,10 @@ std::string figureEntry(WindowId window, const Figure& f) {
            colourName(f.colour);
 }
 
+std::string menuCheckEntry(WindowId window, MenuItem item, bool checked) {
+    return windowName(window) + " " + menuItemName(item) + (checked ? " checked" : " unchecked");
+}
+
 RecordingToolkit::RecordingToolkit(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {}
 
@@ -112,6 +116,17 @@ void RecordingToolkit::setInterval(WindowId window, Control timer, int milliseco
     control(window, timer).interval = milliseconds;
     record(windowName(window) + " " + controlName(timer) + " interval " +
            std::to_string(milliseconds));
+}
+
+void RecordingToolkit::setMenuChecked(WindowId window, MenuItem item, bool checked) {
+    WindowState& state = windowState(window);
+    if (!state.built) throw std::logic_error(windowName(window) + " is not built");
+    const auto& menus = layoutOf(window).menus;
+    if (std::none_of(menus.begin(), menus.end(),
+                     [&](const MenuSpec& m) { return m.item == item && m.checkable; }))
+        throw std::logic_error(windowName(window) + " has no check item " + menuItemName(item));
+    state.menuChecks[item] = checked;
+    record(menuCheckEntry(window, item, checked));
 }
 
 void RecordingToolkit::cls(WindowId window) {
@@ -194,6 +209,12 @@ Colour RecordingToolkit::backColor(WindowId window, Control target) const {
 
 const std::vector<Figure>& RecordingToolkit::figures(WindowId window) const {
     return windowState(window).figures;
+}
+
+bool RecordingToolkit::menuChecked(WindowId window, MenuItem item) const {
+    const WindowState& state = windowState(window);
+    const auto found = state.menuChecks.find(item);
+    return found != state.menuChecks.end() && found->second;
 }
 
 bool RecordingToolkit::shown(WindowId window) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "platform/layout.h"
 #include "platform/sound_player.h"
 #include "platform/window_toolkit.h"
@@ -37,6 +38,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     void setText(WindowId window, Control textBox, std::string_view text) override;
     void copyPicture(WindowId window, Control source, Control target) override;
     void setInterval(WindowId window, Control timer, int milliseconds) override;
+    // Only for a checkable item of the window's layout.
+    void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -51,7 +54,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     // is not shown, the button is hidden, the timer is stopped.
     bool click(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
-    bool tick(WindowId window, Control timer = Timer(1));
+    bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
 
     // What a pupil sees and hears.
@@ -64,10 +67,12 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     PictureId picture(WindowId window, Control control) const {
         return state(window, control).picture;
     }
-    int interval(WindowId window, Control timer = Timer(1)) const {
+    int interval(WindowId window, Control timer = kProblemTimer) const {
         return state(window, timer).interval;
     }
     const std::vector<Figure>& figures(WindowId window) const;
+    // The check mark of a menu item; false until the game sets one.
+    bool menuChecked(WindowId window, MenuItem item) const;
     bool shown(WindowId window) const;
     bool ended() const { return ended_; }
     const std::string& currentDirectory() const { return currentDirectory_; }
@@ -89,6 +94,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
         WindowEvents* events = nullptr;
         std::map<Control, ControlState> controls;
         std::vector<Figure> figures;
+        std::map<MenuItem, bool> menuChecks;
     };
 
     WindowState& windowState(WindowId window);
@@ -111,5 +117,6 @@ std::string visibleEntry(WindowId window, Control control, bool visible);
 std::string pictureEntry(WindowId window, Control source, Control target);
 std::string soundEntry(std::string_view fileName, PlayMode mode);
 std::string figureEntry(WindowId window, const Figure& figure);
+std::string menuCheckEntry(WindowId window, MenuItem item, bool checked);
 
 }  // namespace mirupot::testing
