@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "column_board.h"
+#include "match/board_controls.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {
@@ -36,9 +37,9 @@ class BothCardsBoard {
     virtual void answerRight() = 0;
     virtual void answerAfterMiss() = 0;
 
-    bool won() { return toolkit().visible(form(), Label(37)); }
+    bool won() { return toolkit().visible(form(), kWinText); }
     // The cell's colour as "&H000000FF".
-    std::string back(int cell) { return colourName(toolkit().backColor(form(), Label(cell))); }
+    std::string back(int cell) { return colourName(toolkit().backColor(form(), cardCell(cell))); }
 };
 
 // Form5 under the in-order deal: cell k shows problem 2k - 1, cell 16 + k problem 2k.
@@ -95,7 +96,7 @@ class TimesTableCards : public BothCardsBoard {
         return (code / 10) * (code % 10);
     }
     void pressDigit(int digit) {
-        EXPECT_TRUE(bench_.toolkit.click(WindowId::Form7, Command(digit + 2)));
+        EXPECT_TRUE(bench_.toolkit.click(WindowId::Form7, digitButton(digit)));
     }
     void press(int product) {
         if (product >= 10) pressDigit(product / 10);
@@ -109,7 +110,7 @@ class TimesTableCards : public BothCardsBoard {
 
 struct BothCardsCase {
     const char* name;
-    bool leftAnswersShared;
+    Side answering;
     // The problem whose right answer puts the shared product on the answering side's card, and
     // the later one of the other side that answers its diagonal's fourth cell. Every other
     // problem until then is answered after a wrong digit, so it marks nothing.
@@ -119,15 +120,15 @@ struct BothCardsCase {
 };
 
 const BothCardsCase kCases[] = {
-    {"Form5, Left answers 48", true, 1, 26, [] { return std::make_unique<ColumnCards>(); }},
-    {"Form5, Right answers 48", false, 8, 31, [] { return std::make_unique<ColumnCards>(); }},
+    {"Form5, Left answers 48", Side::Left, 1, 26, [] { return std::make_unique<ColumnCards>(); }},
+    {"Form5, Right answers 48", Side::Right, 8, 31, [] { return std::make_unique<ColumnCards>(); }},
     // 3 x 4 for Left, then 6 x 6 for Right.
-    {"Form7, Left answers 12", true, 1, 2,
+    {"Form7, Left answers 12", Side::Left, 1, 2,
      [] {
          return std::make_unique<TimesTableCards>(std::vector<int>{34, 66});
      }},
     // 9 x 9 missed by Left, 4 x 3 for Right, then 5 x 7 for Left.
-    {"Form7, Right answers 12", false, 2, 3,
+    {"Form7, Right answers 12", Side::Right, 2, 3,
      [] {
          return std::make_unique<TimesTableCards>(std::vector<int>{99, 43, 57});
      }},
@@ -149,7 +150,7 @@ std::vector<std::string> chimesAndColours(const RecordingToolkit& toolkit, std::
 
 std::vector<std::string> chimesThenRed(WindowId form, const std::set<int>& cells) {
     std::vector<std::string> expected(cells.size(), soundEntry("CLKANS.WAV", PlayMode::Sync));
-    for (const int cell : cells) expected.push_back(backEntry(form, Label(cell), colours::Red));
+    for (const int cell : cells) expected.push_back(backEntry(form, cardCell(cell), colours::Red));
     return expected;
 }
 
@@ -164,13 +165,13 @@ TEST(MarkingBothCards, OnlyTheAnsweringSidesCellsChimeAndTurnRed) {
         const std::unique_ptr<BothCardsBoard> board = c.make();
         RecordingToolkit& toolkit = board->toolkit();
         const WindowId form = board->form();
-        const std::set<int>& answering = c.leftAnswersShared ? kLeftShared : kRightShared;
-        const std::set<int>& other = c.leftAnswersShared ? kRightShared : kLeftShared;
-        const int otherFourth = c.leftAnswersShared ? kRightFourth : kLeftFourth;
+        const std::set<int>& answering = c.answering == Side::Left ? kLeftShared : kRightShared;
+        const std::set<int>& other = c.answering == Side::Left ? kRightShared : kLeftShared;
+        const int otherFourth = c.answering == Side::Left ? kRightFourth : kLeftFourth;
         const auto otherNeverRed = [&] {
             for (const int cell : other) {
                 EXPECT_EQ(board->back(cell), kLightGreen) << "cell " << cell;
-                EXPECT_EQ(toolkit.find(backEntry(form, Label(cell), colours::Red)),
+                EXPECT_EQ(toolkit.find(backEntry(form, cardCell(cell), colours::Red)),
                           std::string::npos)
                     << "cell " << cell << " was coloured red";
             }
@@ -194,7 +195,7 @@ TEST(MarkingBothCards, OnlyTheAnsweringSidesCellsChimeAndTurnRed) {
         EXPECT_EQ(board->back(otherFourth), kRed);
         otherNeverRed();
         for (const int cell : answering) EXPECT_EQ(board->back(cell), kRed);
-        EXPECT_EQ(toolkit.find(captionEntry(form, Text(5), kBingoText), start), std::string::npos);
+        EXPECT_EQ(toolkit.find(captionEntry(form, kMessage, kBingoText), start), std::string::npos);
     }
 }
 
