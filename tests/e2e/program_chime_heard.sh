@@ -18,21 +18,16 @@ if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
 fi
 
 work=$(mktemp -d)
-wm= pid= recorder= keeper=
+wm= pid= recorder=
 cleanup() {
-    for process in $pid $recorder $keeper $wm; do kill "$process" 2>/dev/null; done
+    for process in $pid $recorder $wm; do kill "$process" 2>/dev/null; done
     stop_null_sink
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 start_null_sink "$work"
-# An idle null sink takes a new stream only when its schedule of up to two seconds has run out,
-# and may lose the start of it; a silent stream kept going makes it start sounds at once, as a
-# sound card does.
-pacat --latency-msec=10 --raw --format=s16le --rate=44100 --channels=2 /dev/zero &
-keeper=$!
-sleep 2.5
+keep_null_sink_running
 # No session bus: nothing for libdbus to launch beside the program.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
 openbox >/dev/null 2>&1 &
