@@ -80,3 +80,31 @@ click_menu_button() {
     sleep 0.3
     xdotool click 1
 }
+
+# heard_spans <sound file>: the stretches of sound in anything sox reads, one "start length" in
+# milliseconds a line. Sound is a 10 ms window whose peak (of any channel) is above -40 dB; gaps
+# shorter than 60 ms do not count, so a chime of two notes is one stretch.
+heard_spans() {
+    sox "$1" -t dat - | awk '
+        /^;/ { next }
+        {
+            window = int($1 * 100)
+            for (i = 2; i <= NF; i++) {
+                level = $i + 0  # sox ends each line with a blank field
+                if (level > 0.01 || level < -0.01) loud[window] = 1
+            }
+            if (window > last) last = window
+        }
+        END {
+            start = -1
+            for (w = 0; w <= last + 7; w++) {
+                if (loud[w]) {
+                    if (start < 0) start = w
+                    end = w
+                } else if (start >= 0 && w - end > 6) {
+                    print start * 10, (end - start + 1) * 10
+                    start = -1
+                }
+            }
+        }'
+}

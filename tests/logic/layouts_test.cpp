@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -216,21 +218,31 @@ TEST(Layouts, PicturesMatchTheirControls) {
     }
 }
 
+// Every picture the windows show, and the program's icon, is drawn: a missing file would leave an
+// empty control on the board.
 TEST(Layouts, EveryPictureShownHasItsArtwork) {
     const std::filesystem::path pictures =
         std::filesystem::path(MIRUPOT_SOURCE_DIR) / "assets" / "pictures";
-    std::set<std::string> missing;
+    std::set<PictureId> shown;
     for (WindowId window : kAllWindows) {
         for (const ControlSpec& spec : layoutOf(window).controls) {
-            if (spec.picture == PictureId::None) continue;
-            const std::string file(pictureFileName(spec.picture));
-            if (!std::filesystem::exists(pictures / file)) missing.insert(file);
+            if (spec.picture != PictureId::None) shown.insert(spec.picture);
         }
     }
-    if (!missing.empty()) {
-        std::string names;
-        for (const std::string& name : missing) names += " " + name;
-        GTEST_SKIP() << "artwork not drawn yet:" << names;
+    const std::set<PictureId> board{PictureId::SmilingFace, PictureId::LaughingFace,
+                                    PictureId::PlainFace,   PictureId::ArrowLeft,
+                                    PictureId::ArrowRight,  PictureId::MultiplicationSign,
+                                    PictureId::EqualsSign,  PictureId::RedCircleMark,
+                                    PictureId::Rabbit,      PictureId::Bear};
+    EXPECT_TRUE(shown == board) << "the windows show other pictures than the board's ten";
+    shown.insert(PictureId::ProgramIcon);
+    for (const PictureId picture : shown) {
+        const std::filesystem::path file = pictures / std::string(pictureFileName(picture));
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << "no artwork";
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(text.find("<svg"), std::string::npos) << "not an SVG picture";
     }
 }
 

@@ -138,12 +138,35 @@ TEST_F(ProgramTest, BackHidesTheWindowAndTheMenuShowsItAgainAsLeftWithoutChime) 
     }
 }
 
+// The window comes to the front as the pupil left it, over the menu window and another game
+// window: its match goes on, nothing on it changes, nothing sounds.
 TEST_F(ProgramTest, ClickingTheButtonOfAShownWindowOnlyBringsItToTheFront) {
     program.start();
-    toolkit.click(WindowId::Form1, kTwoByOneButton);
-    const auto before = toolkit.mark();
-    toolkit.click(WindowId::Form1, kTwoByOneButton);
-    EXPECT_EQ(toolkit.since(before), (std::vector<std::string>{"Form1 cls", "Form5 show"}));
+    for (std::size_t i = 0; i < std::size(kMenuCases); ++i) {
+        const MenuCase& c = kMenuCases[i];
+        const MenuCase& other = kMenuCases[(i + 1) % std::size(kMenuCases)];
+        SCOPED_TRACE(windowName(c.window));
+        toolkit.click(WindowId::Form1, c.button);
+        ASSERT_TRUE(toolkit.menu(c.window, MenuItem::HAJIMARI));
+        toolkit.click(c.window, digitButton(0));
+        toolkit.click(WindowId::Form1, other.button);
+        ASSERT_EQ(toolkit.front(), other.window);
+        const auto controls = toolkit.controls(c.window);
+        const auto figures = toolkit.figures(c.window);
+        const auto otherControls = toolkit.controls(other.window);
+
+        const auto before = toolkit.mark();
+        ASSERT_TRUE(toolkit.click(WindowId::Form1, c.button));
+        EXPECT_EQ(toolkit.front(), c.window);
+        EXPECT_TRUE(toolkit.shown(WindowId::Form1));
+        EXPECT_TRUE(toolkit.shown(other.window));
+        EXPECT_TRUE(toolkit.controls(c.window) == controls) << "the window changed";
+        EXPECT_EQ(toolkit.figures(c.window), figures);
+        EXPECT_TRUE(toolkit.controls(other.window) == otherControls) << "the other window changed";
+        EXPECT_TRUE(toolkit.soundsSince(before).empty());
+        EXPECT_EQ(toolkit.since(before),
+                  (std::vector<std::string>{"Form1 cls", windowName(c.window) + " show"}));
+    }
 }
 
 TEST_F(ProgramTest, TheFrameCloseBoxOfAGameWindowHidesItLikeBack) {

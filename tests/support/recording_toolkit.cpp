@@ -79,6 +79,7 @@ void RecordingToolkit::setEvents(WindowId window, WindowEvents* events) {
 void RecordingToolkit::show(WindowId window) {
     build(window);
     windowState(window).shown = true;
+    raise(window);
     record(windowName(window) + " show");
 }
 
@@ -165,6 +166,7 @@ void RecordingToolkit::play(const std::string& path, PlayMode mode) {
 bool RecordingToolkit::click(WindowId window, Control button) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events || !control(window, button).visible) return false;
+    raise(window);
     state.events->click(button);
     return true;
 }
@@ -175,6 +177,7 @@ bool RecordingToolkit::menu(WindowId window, MenuItem item) {
     const auto& menus = layoutOf(window).menus;
     if (std::none_of(menus.begin(), menus.end(), [&](const MenuSpec& m) { return m.item == item; }))
         return false;
+    raise(window);
     state.events->menu(item);
     return true;
 }
@@ -190,6 +193,7 @@ bool RecordingToolkit::tick(WindowId window, Control timer) {
 bool RecordingToolkit::close(WindowId window) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events) return false;
+    raise(window);
     state.events->closeRequested();
     return true;
 }
@@ -219,6 +223,18 @@ bool RecordingToolkit::menuChecked(WindowId window, MenuItem item) const {
 
 bool RecordingToolkit::shown(WindowId window) const {
     return windowState(window).shown;
+}
+
+std::optional<WindowId> RecordingToolkit::front() const {
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+        if (shown(*it)) return *it;
+    }
+    return std::nullopt;
+}
+
+void RecordingToolkit::raise(WindowId window) {
+    std::erase(stacking_, window);
+    stacking_.push_back(window);
 }
 
 std::vector<std::string> RecordingToolkit::since(std::size_t mark) const {

@@ -22,6 +22,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
         bool visible = true;
         PictureId picture = PictureId::None;
         int interval = 0;
+        friend bool operator==(const ControlState&, const ControlState&) = default;
     };
 
     explicit RecordingToolkit(std::string programDirectory = "/opt/mirupot");
@@ -51,7 +52,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
-    // is not shown, the button is hidden, the timer is stopped.
+    // is not shown, the button is hidden, the timer is stopped. The window a pupil clicks, or
+    // whose menu or close box they use, first comes to the front, as a window manager brings it.
     bool click(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
@@ -73,7 +75,13 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     const std::vector<Figure>& figures(WindowId window) const;
     // The check mark of a menu item; false until the game sets one.
     bool menuChecked(WindowId window, MenuItem item) const;
+    // Every control of a built window, to compare what it shows before and after.
+    const std::map<Control, ControlState>& controls(WindowId window) const {
+        return windowState(window).controls;
+    }
     bool shown(WindowId window) const;
+    // The shown window in front of all others: the last one shown or clicked.
+    std::optional<WindowId> front() const;
     bool ended() const { return ended_; }
     const std::string& currentDirectory() const { return currentDirectory_; }
 
@@ -98,6 +106,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     };
 
     WindowState& windowState(WindowId window);
+    void raise(WindowId window);
     const WindowState& windowState(WindowId window) const;
     ControlState& control(WindowId window, Control control);
     void record(std::string entry) { journal_.push_back(std::move(entry)); }
@@ -106,6 +115,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     std::string programDirectory_;
     std::string currentDirectory_ = "/";
     std::map<WindowId, WindowState> windows_;
+    std::vector<WindowId> stacking_;  // back to front
     std::vector<std::string> journal_;
     bool ended_ = false;
 };
