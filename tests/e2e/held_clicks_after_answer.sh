@@ -9,13 +9,14 @@ set -u
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run openbox xdotool import od; do
+for tool in xvfb-run dbus-run-session openbox xdotool import od; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
 if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
     # 800x600: the board is at scale 1, so the layout's places are the screen's.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
+        bash "$0" "$@"
 fi
 
 work=$(mktemp -d)

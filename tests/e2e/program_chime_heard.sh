@@ -7,14 +7,15 @@ set -u
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run openbox xdotool pulseaudio pactl pacat parec sox; do
+for tool in xvfb-run dbus-run-session openbox xdotool pulseaudio pactl pacat parec sox; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 chime=$(dirname "$program")/CLKANS.WAV
 [ -f "$chime" ] || fail "no CLKANS.WAV beside the program"
 
 if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
+        bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
