@@ -21,9 +21,12 @@ run: build
 
 # Both compilers every time: the desktop and its tests with GCC, the logic tests and the site
 # with em++; the browser tests (web_* in ctest) run on that site in headless Chromium.
+# CTEST_FLAGS: more of ctest's options, as .ci/run passes (given to both runs; a relative
+# --output-junit file lands in each build tree).
 test: test-deps build web-build web-test-deps web-logic-tests
-	status=0; ctest --preset default || status=$$?; \
-	ctest --test-dir build-web-tests --output-on-failure || status=$$?; exit $$status
+	status=0; ctest --preset default $(CTEST_FLAGS) || status=$$?; \
+	ctest --test-dir build-web-tests --output-on-failure $(CTEST_FLAGS) || status=$$?; \
+	exit $$status
 
 # playwright-core for the browser tests, exactly as the lockfile says; no browser download (the
 # tests drive Debian's Chromium).

@@ -2,13 +2,16 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "platform/clock_random_source.h"
 #include "platform/qt/board_scale.h"
@@ -60,7 +63,15 @@ class AfterFirstGameWindowPaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Takes out the arguments that are Qt's own (-platform, -style, ...).
     QApplication application(argc, argv);
+    const mirupot::CommandLine commandLine =
+        mirupot::parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!commandLine.options) {
+        std::fprintf(stderr, "mirupot: %s\n%.*s", commandLine.refusal.c_str(),
+                     static_cast<int>(mirupot::kUsage.size()), mirupot::kUsage.data());
+        return 2;
+    }
     QApplication::setApplicationName("mirupot");
     // Lets desktop shells match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
@@ -75,7 +86,7 @@ int main(int argc, char* argv[]) {
         },
         [&toolkit] { return soundFiles(toolkit.programDirectory()); });
     mirupot::ClockRandomSource random;
-    mirupot::Program program(toolkit, sound, random);
+    mirupot::Program program(toolkit, sound, random, commandLine.options->dans);
     program.start();
 
     // The menu plays nothing, so the audio stack opens only once a game window is on the

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/menu_controls.h"
 #include "modes/column/column_window.h"
 #include "modes/times_table/times_table_window.h"
 
@@ -9,18 +10,15 @@ namespace mirupot {
 
 namespace {
 
-constexpr std::array kModes{GameMode::TimesTable, GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                            GameMode::TwoByTwo};
-
 std::optional<GameMode> modeOfButton(Control button) {
-    for (const GameMode mode : kModes) {
+    for (const GameMode mode : kGameModes) {
         if (menuButtonOf(mode) == button) return mode;
     }
     return std::nullopt;
 }
 
-std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context) {
-    if (mode == GameMode::TimesTable) return std::make_unique<TimesTableWindow>(context);
+std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, DanSet dans) {
+    if (mode == GameMode::TimesTable) return std::make_unique<TimesTableWindow>(context, dans);
     return std::make_unique<ColumnWindow>(mode, context);
 }
 
@@ -29,19 +27,19 @@ std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context) {
 Control menuButtonOf(GameMode mode) {
     switch (mode) {
         case GameMode::TimesTable:
-            return Command(6);
+            return kTimesTableButton;
         case GameMode::TwoByOne:
-            return Command(14);
+            return kTwoByOneButton;
         case GameMode::TwoThreeByOne:
-            return Command(9);
+            return kTwoThreeByOneButton;
         case GameMode::TwoByTwo:
-            return Command(10);
+            return kTwoByTwoButton;
     }
-    return Command(0);
+    return {};  // no control at all
 }
 
-Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random)
-    : toolkit_(toolkit), sound_(sound), random_(random) {}
+Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random, DanSet dans)
+    : toolkit_(toolkit), sound_(sound), random_(random), dans_(dans) {}
 
 void Program::start() {
     toolkit_.build(WindowId::Form1);
@@ -70,7 +68,8 @@ void Program::open(GameMode mode) {
     toolkit_.cls(WindowId::Form1);
     auto& window = windows_[static_cast<std::size_t>(mode)];
     if (!window) {
-        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_});
+        window =
+            makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_}, dans_);
         toolkit_.build(window->window());
         toolkit_.setEvents(window->window(), window.get());
         window->Load();

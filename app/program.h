@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "match/game_window.h"
+#include "modes/times_table/dan_set.h"
 #include "platform/random_source.h"
 #include "platform/sound_player.h"
 #include "platform/window_events.h"
@@ -16,7 +17,9 @@ namespace mirupot {
 // time the menu shows it and kept, shown or hidden, until the program ends.
 class Program : public WindowEvents {
   public:
-    Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random);
+    // dans: the 段 the times-table window starts with.
+    Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random,
+            DanSet dans = DanSet::all());
 
     // Opens the menu window and nothing else.
     void start();
@@ -37,8 +40,9 @@ class Program : public WindowEvents {
     WindowToolkit& toolkit_;
     SoundPlayer& sound_;
     RandomSource& random_;
+    DanSet dans_;
     std::int16_t speakCountdown_ = 0;
-    std::array<std::unique_ptr<GameWindow>, 4> windows_;
+    std::array<std::unique_ptr<GameWindow>, kGameModes.size()> windows_;
 };
 
 // The menu button that opens a mode's window, and back.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "match/board_controls.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -14,10 +15,6 @@ using testing::RecordingToolkit;
 using testing::ScriptedRandom;
 
 enum class Pupil { KnowsEveryAnswer, MissesEveryProblemFirst };
-
-inline Control digitButton(int digit) {
-    return Command(digit + 2);
-}
 
 // A wrong first digit that the entry judges (0 is not taken as a highest place at all).
 inline int wrongFirstDigit(int product) {

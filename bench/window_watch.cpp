@@ -12,6 +12,9 @@
 // <title> is a part of the window's title (_NET_WM_NAME). "mapped" is the moment the window and its
 // window manager frame are both mapped (viewable); "painted" is the first drawing into it after
 // that.
+//
+// Windows it cannot watch are passed over: InputOnly windows (a desktop's session bus makes one)
+// have no contents, and a window may be gone before the watcher asks about it.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -39,6 +42,21 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+int damageError = -1;
+
+// Requests about other clients' windows fail when a window goes away meanwhile: those errors
+// are passed over, any other ends the watcher as Xlib's own handler would.
+int onXError(Display* display, XErrorEvent* error) {
+    const int code = error->error_code;
+    if (code == BadWindow || code == BadDrawable || code == BadMatch ||
+        (damageError >= 0 && code == damageError + BadDamage))
+        return 0;
+    char text[256] = {};
+    XGetErrorText(display, code, text, sizeof text);
+    std::fprintf(stderr, "window_watch: X error: %s (request %d)\n", text, error->request_code);
+    std::exit(2);
+}
+
 class Watcher {
   public:
     explicit Watcher(std::string title) : title_(std::move(title)) {
@@ -47,8 +65,9 @@ class Watcher {
         // The launched program must not inherit the watcher's connection.
         fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
         int error = 0;
-        if (!XDamageQueryExtension(display_, &damageEvent_, &error))
+        if (!XDamageQueryExtension(display_, &damageEvent_, &damageError))
             fail("the X server has no DAMAGE extension");
+        XSetErrorHandler(onXError);
         int major = 0, minor = 0;
         if (!XTestQueryExtension(display_, &error, &error, &major, &minor))
             fail("the X server has no XTEST extension");
@@ -127,7 +146,11 @@ class Watcher {
 
     // Map and reparent events of the window's children (a frame's client), and its drawing.
     void watch(Window window) {
-        if (!watched_.insert(window).second) return;
+        if (watched_.count(window) != 0) return;
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, window, &attributes) || attributes.c_class == InputOnly)
+            return;
+        watched_.insert(window);
         XSelectInput(display_, window, SubstructureNotifyMask | StructureNotifyMask);
         XDamageCreate(display_, window, XDamageReportNonEmpty);
     }

@@ -13,6 +13,9 @@
 #include <string>
 
 #include "app/program.h"
+#include "match/board_controls.h"
+#include "modes/times_table/times_table_controls.h"
+#include "modes/times_table/times_table_window.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -21,12 +24,6 @@ namespace {
 
 using testing::RecordingToolkit;
 using testing::ScriptedRandom;
-
-constexpr std::array kModes{GameMode::TimesTable, GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                            GameMode::TwoByTwo};
-
-constexpr int kFirstCell = 1;
-constexpr int kLastCell = 32;
 
 void expect(bool kept, const char* promise, GameMode mode) {
     if (kept) return;
@@ -51,6 +48,12 @@ enum class Action : std::uint8_t {
     HintMenu,
     Tick,
     CloseBox,
+    // Form7's だん menu: the drop-down itself, the nine 段 and ぜんぶ. Last, so that the bytes
+    // of older inputs keep their meaning.
+    DanMenu,
+    Dan1,
+    Dan9 = Dan1 + 8,
+    Zenbu,
     Count
 };
 
@@ -65,13 +68,13 @@ class Session {
         if (window == 0) {
             applyToMenu(action);
         } else {
-            applyToGame(kModes[static_cast<std::size_t>(window - 1)], action);
+            applyToGame(kGameModes[static_cast<std::size_t>(window - 1)], action);
         }
         toolkit_.clearJournal();
     }
 
     void check() const {
-        for (const GameMode mode : kModes) {
+        for (const GameMode mode : kGameModes) {
             if (const GameWindow* window = program_.gameWindow(mode)) check(*window);
         }
         const std::int16_t countdown = program_.speakCountdown();
@@ -90,7 +93,7 @@ class Session {
                 toolkit_.close(kMenu);
                 return;
             default:
-                toolkit_.click(kMenu, menuButtonOf(kModes[action % 6]));
+                toolkit_.click(kMenu, menuButtonOf(kGameModes[action % 6]));
                 return;
         }
     }
@@ -99,15 +102,15 @@ class Session {
         const WindowId window = windowOf(mode);
         const int value = byte % static_cast<int>(Action::Count);
         if (value <= 9) {
-            click(window, Command(value + 2));
+            click(window, digitButton(value));
             return;
         }
         switch (static_cast<Action>(value)) {
             case Action::RightDigit:
-                click(window, Command(rightDigits(mode).front() - '0' + 2));
+                click(window, digitButton(rightDigits(mode).front() - '0'));
                 break;
             case Action::RightAnswer:
-                for (const char digit : rightDigits(mode)) click(window, Command(digit - '0' + 2));
+                for (const char digit : rightDigits(mode)) click(window, digitButton(digit - '0'));
                 break;
             case Action::HintButton:
                 click(window, kHintButton);
@@ -133,7 +136,16 @@ class Session {
             case Action::CloseBox:
                 toolkit_.close(window);
                 break;
+            case Action::DanMenu:
+                toolkit_.menu(window, MenuItem::DAN);
+                break;
+            case Action::Zenbu:
+                toolkit_.menu(window, MenuItem::ZENBU);
+                break;
             case Action::Count:
+                break;
+            default:
+                toolkit_.menu(window, danItem(value - static_cast<int>(Action::Dan1) + 1));
                 break;
         }
     }
@@ -174,7 +186,20 @@ class Session {
             expect(mark == 0 || mark == kMarked, "every mark is 0 or 1000", mode);
 
         if (mode == GameMode::TimesTable) {
-            expect(s.problemIndex >= 0 && s.problemIndex <= 82, "problemIndex within 0..82", mode);
+            expect(s.problemIndex >= 0 && s.problemIndex <= s.problemCount + 1,
+                   "problemIndex within 0..problemCount + 1", mode);
+            expect(s.problemCount % 9 == 0 && s.problemCount <= 81, "nine problems for each 段",
+                   mode);
+            const auto* form7 = static_cast<const TimesTableWindow*>(&window);
+            expect(!form7->dans().empty(), "at least one 段 is chosen", mode);
+            for (int dan = DanSet::kFirst; dan <= DanSet::kLast; ++dan) {
+                expect(toolkit_.menuChecked(id, danItem(dan)) == form7->dans().contains(dan),
+                       "a 段 is checked exactly when it is chosen", mode);
+            }
+            for (int k = 1; k <= s.problemCount; ++k) {
+                expect(s.problemOrder[static_cast<std::size_t>(k)] != 0,
+                       "every problem of the match is in the order", mode);
+            }
             // Each wrong ones digit counts as a press: the count has no upper bound of its own.
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);
@@ -184,8 +209,8 @@ class Session {
         }
 
         if (started_[index(mode)]) {
-            for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
-                const bool red = toolkit_.backColor(id, Label(cell)) == colours::Red;
+            for (int cell = kFirstCell; cell <= kCells; ++cell) {
+                const bool red = toolkit_.backColor(id, cardCell(cell)) == colours::Red;
                 expect(red == (s.cardMarks[static_cast<std::size_t>(cell)] == kMarked),
                        "a cell is red exactly when it is marked", mode);
             }
@@ -193,7 +218,7 @@ class Session {
 
         const bool won = s.matchOver == 1;
         for (int digit = 0; digit <= 9; ++digit) {
-            expect(toolkit_.visible(id, Command(digit + 2)) == !won,
+            expect(toolkit_.visible(id, digitButton(digit)) == !won,
                    "the digit buttons are hidden exactly after a win", mode);
         }
         if (mode == GameMode::TimesTable) {
@@ -205,7 +230,7 @@ class Session {
     RecordingToolkit toolkit_;
     ScriptedRandom random_;
     Program program_{toolkit_, toolkit_, random_};
-    std::array<bool, 4> started_{};
+    std::array<bool, kGameModes.size()> started_{};
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/control.h"
@@ -7,6 +9,13 @@
 namespace mirupot {
 
 enum class GameMode : std::uint8_t { TimesTable, TwoByOne, TwoThreeByOne, TwoByTwo };
+
+// Every mode, in the order of the enum: a mode's index here is its value.
+inline constexpr std::array kGameModes{GameMode::TimesTable, GameMode::TwoByOne,
+                                       GameMode::TwoThreeByOne, GameMode::TwoByTwo};
+
+// The menu window and one window per mode.
+inline constexpr std::size_t kWindowCount = 1 + kGameModes.size();
 
 constexpr WindowId windowOf(GameMode mode) {
     switch (mode) {
@@ -20,10 +29,6 @@ constexpr WindowId windowOf(GameMode mode) {
             return WindowId::Form4;
     }
     return WindowId::Form1;
-}
-
-constexpr bool isColumnMode(GameMode mode) {
-    return mode != GameMode::TimesTable;
 }
 
 }  // namespace mirupot

@@ -7,34 +7,23 @@
 
 namespace mirupot {
 
-namespace {
-
-constexpr int kFirstCell = 1;
-constexpr int kCellsPerCard = 16;
-constexpr int kCells = 32;
-
-}  // namespace
-
-GameWindow::GameWindow(GameMode mode, GameContext context) : context_(context), mode_(mode) {}
+GameWindow::GameWindow(GameMode mode, GameContext context, const ProblemArea& problemArea)
+    : context_(context), mode_(mode), problemArea_(problemArea) {}
 
 void GameWindow::Load() {
-    setVisible(Image(1), true);
-    setVisible(Image(2), false);
-    setVisible(Image(3), false);
-    if (isTimesTable()) setVisible(Image(4), false);
+    setVisible(kLeftTurnArrow, true);
+    setVisible(kRightTurnArrow, false);
+    setAllVisible(problemArea_.signs, false);
     // Every sound is played by its full path, so a directory that cannot be entered harms
     // nothing.
     context_.toolkit.changeDirectory(context_.toolkit.programDirectory());
     play(kChime, PlayMode::Async);
     SAISHO();
+    showMenuChecks();
 }
 
 void GameWindow::click(Control button) {
-    if (const int digit = digitOfButton(button); digit >= 0) {
-        pressDigit(digit);
-    } else if (isTimesTable() && button == kHintButton) {
-        pressHintButton();
-    }
+    if (const int digit = digitOfButton(button); digit >= 0) pressDigit(digit);
 }
 
 void GameWindow::menu(MenuItem item) {
@@ -49,13 +38,26 @@ void GameWindow::menu(MenuItem item) {
         case MenuItem::L2:
             chooseLevel(item);
             break;
+        case MenuItem::DAN1:
+        case MenuItem::DAN2:
+        case MenuItem::DAN3:
+        case MenuItem::DAN4:
+        case MenuItem::DAN5:
+        case MenuItem::DAN6:
+        case MenuItem::DAN7:
+        case MenuItem::DAN8:
+        case MenuItem::DAN9:
+        case MenuItem::ZENBU:
+            chooseDan(item);
+            break;
         case MenuItem::HINT:
+        case MenuItem::DAN:
             break;
     }
 }
 
 void GameWindow::tick(Control timer) {
-    if (timer == Timer(1)) timerTick();
+    if (timer == kProblemTimer) timerTick();
 }
 
 void GameWindow::closeRequested() {
@@ -71,26 +73,17 @@ void GameWindow::beginMatch() {
 }
 
 void GameWindow::SAISHO() {
-    setVisible(Image(1), true);
-    setVisible(Image(2), false);
-    setVisible(Image(3), true);
-    if (isTimesTable()) {
-        setVisible(Image(4), true);
-    } else {
-        setVisible(LineControl(1), true);
-    }
-    setVisible(Image(9), false);
-    setVisible(Image(10), false);
-    setVisible(Label(37), false);
-    showDigitButtons(true);
-    if (isTimesTable()) setVisible(kHintButton, true);
-    for (int cell = kFirstCell; cell <= kCells; ++cell)
-        setBackColor(Label(cell), colours::LightGreen);
-    if (isTimesTable()) return;
-    for (const int label : {38, 33, 34, 40, 41, 35, 36}) setCaption(Label(label), "");
-    if (mode_ == GameMode::TwoByTwo) {
-        for (int label = 42; label <= 48; ++label) setCaption(Label(label), "");
-    }
+    setVisible(kLeftTurnArrow, true);
+    setVisible(kRightTurnArrow, false);
+    setAllVisible(problemArea_.signs, true);
+    setAllVisible(problemArea_.rules, true);
+    setVisible(kLeftWinner, false);
+    setVisible(kRightWinner, false);
+    setVisible(kWinText, false);
+    showButtons(true);
+    for (int number = kFirstCell; number <= kCells; ++number)
+        setBackColor(cardCell(number), colours::LightGreen);
+    emptyAll(problemArea_.labels);
 }
 
 void GameWindow::MENU_END() {
@@ -100,23 +93,23 @@ void GameWindow::MENU_END() {
 void GameWindow::KIRIKAE() {
     // The arrows point at the side to answer next, whatever this answer earns.
     if (state_.turn == 0) {
-        setVisible(Image(2), true);
-        setVisible(Image(1), false);
+        setVisible(kRightTurnArrow, true);
+        setVisible(kLeftTurnArrow, false);
     } else {
-        setVisible(Image(1), true);
-        setVisible(Image(2), false);
+        setVisible(kLeftTurnArrow, true);
+        setVisible(kRightTurnArrow, false);
     }
 
     if (state_.missedThisProblem != 1) {
-        const int first = state_.turn == 0 ? kFirstCell : kFirstCell + kCellsPerCard;
-        for (int cell = first; cell < first + kCellsPerCard; ++cell) {
-            if (state_.cardNumbers[cell] == state_.currentProduct) {
-                state_.cardMarks[cell] = kMarked;
+        const int first = firstCellOf(state_.turn == 0 ? Side::Left : Side::Right);
+        for (int number = first; number < first + kCellsPerCard; ++number) {
+            if (state_.cardNumbers[number] == state_.currentProduct) {
+                state_.cardMarks[number] = kMarked;
                 play(kChime, PlayMode::Sync);
             }
         }
-        for (int cell = first; cell < first + kCellsPerCard; ++cell) {
-            if (state_.cardMarks[cell] == kMarked) setBackColor(Label(cell), colours::Red);
+        for (int number = first; number < first + kCellsPerCard; ++number) {
+            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
         }
     }
     state_.missedThisProblem = 0;
@@ -130,32 +123,36 @@ void GameWindow::KIRIKAE() {
 
 void GameWindow::HYOUJI() {
     play(kChime, PlayMode::Sync);
-    setText(Text(5), kBingoComplete);
+    setText(kMessage, kBingoComplete);
     play(kChime, PlayMode::Sync);
-    if (!isTimesTable()) setCaption(Label(39), "");
+    emptyAll(problemArea_.emptiedByWin);
     state_.matchOver = 1;
-    setVisible(state_.turn != 0 ? Image(10) : Image(9), true);
-    if (!isTimesTable()) {
-        for (const Control control :
-             {Image(1), Image(2), Image(3), Image(7), Image(8), LineControl(1)})
-            setVisible(control, false);
-    }
-    setVisible(Label(37), true);
-    showDigitButtons(false);
-    if (isTimesTable()) setVisible(kHintButton, false);
+    setVisible(state_.turn != 0 ? kRightWinner : kLeftWinner, true);
+    setAllVisible(problemArea_.hiddenByWin, false);
+    setVisible(kWinText, true);
+    showButtons(false);
 }
 
 void GameWindow::showCardNumbers() {
-    for (int cell = kFirstCell; cell <= kCells; ++cell)
-        setCaption(Label(cell), blankNumber(state_.cardNumbers[cell]));
+    for (int number = kFirstCell; number <= kCells; ++number)
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
 }
 
 void GameWindow::clearMarks() {
-    for (int cell = kFirstCell; cell <= kCells; ++cell) state_.cardMarks[cell] = 0;
+    for (int number = kFirstCell; number <= kCells; ++number) state_.cardMarks[number] = 0;
 }
 
-void GameWindow::showDigitButtons(bool visible) {
-    for (int digit = 0; digit <= 9; ++digit) setVisible(Command(digit + 2), visible);
+void GameWindow::showButtons(bool visible) {
+    for (int digit = 0; digit < kDigits; ++digit) setVisible(digitButton(digit), visible);
+    setAllVisible(problemArea_.buttons, visible);
+}
+
+void GameWindow::setAllVisible(std::span<const Control> controls, bool visible) {
+    for (const Control control : controls) setVisible(control, visible);
+}
+
+void GameWindow::emptyAll(std::span<const Control> labels) {
+    for (const Control label : labels) setCaption(label, "");
 }
 
 void GameWindow::setCaption(Control label, std::string_view text) {
@@ -180,6 +177,10 @@ void GameWindow::copyPicture(Control source, Control target) {
 
 void GameWindow::setInterval(Control timer, int milliseconds) {
     context_.toolkit.setInterval(window(), timer, milliseconds);
+}
+
+void GameWindow::setMenuChecked(MenuItem item, bool checked) {
+    context_.toolkit.setMenuChecked(window(), item, checked);
 }
 
 void GameWindow::cls() {

@@ -2,9 +2,11 @@
 
 #include <string_view>
 
+#include "match/board_controls.h"
 #include "match/game_context.h"
 #include "match/game_mode.h"
 #include "match/match_state.h"
+#include "match/problem_area.h"
 #include "platform/window_events.h"
 
 namespace mirupot {
@@ -13,7 +15,7 @@ namespace mirupot {
 // marking of the cards and the win display. The two mode families add the match itself.
 class GameWindow : public WindowEvents {
   public:
-    GameWindow(GameMode mode, GameContext context);
+    GameWindow(GameMode mode, GameContext context, const ProblemArea& problemArea);
     ~GameWindow() override = default;
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -30,27 +32,35 @@ class GameWindow : public WindowEvents {
     void tick(Control timer) override;
     void closeRequested() override;
     // Only the times tables act on Timer1; the column windows set it and take no tick.
-    bool handlesTicks() const override { return isTimesTable(); }
+    bool handlesTicks() const override { return false; }
 
   protected:
+    // HAJIMARI (始まり, the beginning): "はじめる", the start of a match.
     virtual void HAJIMARI() = 0;
     virtual void pressDigit(int digit) = 0;
-    virtual void pressHintButton() {}
     virtual void chooseLevel(MenuItem /*item*/) {}
+    virtual void chooseDan(MenuItem /*item*/) {}
+    // The check marks of the window's own menus, stated once it is built.
+    virtual void showMenuChecks() {}
     virtual void timerTick() {}
 
     // The steps every start of a match begins with: the chime, heard before the board changes,
     // then the countdown and the flags; Left moves first.
     void beginMatch();
+    // SAISHO (最初, the very first): the reset look of the board, before any problem.
     void SAISHO();
+    // MENU_END: "もどる", back to the menu with the match kept.
     void MENU_END();
+    // KIRIKAE (切り替え, switching): the turn arrows, the marking of the answering side's card
+    // and the test for a completed line.
     void KIRIKAE();
+    // HYOUJI (表示, display): the win display and the end of the match.
     void HYOUJI();
 
     // Every cell's caption from cardNumbers, and all marks open.
     void showCardNumbers();
     void clearMarks();
-    void showPrompt(std::string_view text) { setText(Text(5), text); }
+    void showPrompt(std::string_view text) { setText(kMessage, text); }
 
     void setCaption(Control label, std::string_view text);
     void setBackColor(Control label, Colour colour);
@@ -58,28 +68,23 @@ class GameWindow : public WindowEvents {
     void setText(Control textBox, std::string_view text);
     void copyPicture(Control source, Control target);
     void setInterval(Control timer, int milliseconds);
+    void setMenuChecked(MenuItem item, bool checked);
     void cls();
     void line(const Figure& figure);
     void pause(int milliseconds);
     void play(std::string_view fileName, PlayMode mode);
 
-    bool isTimesTable() const { return mode_ == GameMode::TimesTable; }
-
     MatchState state_;
     GameContext context_;
 
   private:
-    void showDigitButtons(bool visible);
+    // The digit buttons and the mode's buttons beside them.
+    void showButtons(bool visible);
+    void setAllVisible(std::span<const Control> controls, bool visible);
+    void emptyAll(std::span<const Control> labels);
 
     GameMode mode_;
+    ProblemArea problemArea_;
 };
-
-// The digit a button stands for: Command2 is "０" … Command11 is "９"; -1 for other buttons.
-constexpr int digitOfButton(Control button) {
-    if (button.kind != ControlKind::Command || button.number < 2 || button.number > 11) return -1;
-    return button.number - 2;
-}
-
-inline constexpr Control kHintButton = Command(14);
 
 }  // namespace mirupot

@@ -5,6 +5,20 @@
 
 namespace mirupot {
 
+// The two sides of a match, held as turn 0 and 1: Left, the rabbit, moves first; Right is the
+// bear.
+enum class Side : std::uint8_t { Left, Right };
+
+inline constexpr int kCellsPerCard = 16;
+inline constexpr int kCards = 2;
+// The record counts the cells of both cards together: 1 to 16 Left, 17 to 32 Right.
+inline constexpr int kFirstCell = 1;
+inline constexpr int kCells = kCards * kCellsPerCard;
+
+constexpr int firstCellOf(Side side) {
+    return side == Side::Left ? kFirstCell : kFirstCell + kCellsPerCard;
+}
+
 struct Problem {
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
@@ -24,8 +38,9 @@ struct MatchState {
     std::int16_t tensDigit = 0;
     std::int16_t entryCount = 0;
     std::int16_t enteredTens = 0;
-    std::array<std::int16_t, 34> cardNumbers{};  // 1..32 (33 is room the column windows keep)
-    std::array<std::int16_t, 33> cardMarks{};    // 0 = open, 1000 = marked
+    std::array<std::int16_t, kCells + 2>
+        cardNumbers{};                                 // 1..32 (33 is room the column windows keep)
+    std::array<std::int16_t, kCells + 1> cardMarks{};  // 0 = open, 1000 = marked
     std::int16_t problemIndex = 0;
     std::int16_t problemsShown = 0;
 
@@ -43,6 +58,7 @@ struct MatchState {
 
     // TimesTable.
     std::array<std::int16_t, 82> problemOrder{};  // codes 10 * a + b, 0 = empty
+    std::int16_t problemCount = 0;                // entries of problemOrder this match poses
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
     std::int16_t onesDigit = 0;

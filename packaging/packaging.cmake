@@ -43,10 +43,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MIRUPOT_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps finds the linked libraries, libqt6svg6 among them, which also holds the SVG
-# image and icon plugins. What it cannot see: the platform plugins beyond the xcb one in
-# libqt6gui6, and the Japanese font the windows are laid out for.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What dpkg-shlibdeps cannot see: the platform plugins beyond the xcb one in libqt6gui6, and the
+# Japanese font the windows are laid out for. It finds the linked libraries at package time
+# (package_depends.cmake.in), the audio module's (libqt6multimedia6, libsndfile1) included, and
+# libqt6svg6, which also holds the SVG image and icon plugins.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake.in
+    ${CMAKE_CURRENT_BINARY_DIR}/packaging/package_depends.cmake.genex @ONLY)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/package_depends.cmake
+    INPUT ${CMAKE_CURRENT_BINARY_DIR}/packaging/package_depends.cmake.genex)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/packaging/package_depends.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

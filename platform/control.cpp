@@ -42,6 +42,20 @@ std::string menuItemName(MenuItem item) {
             return "L1";
         case MenuItem::L2:
             return "L2";
+        case MenuItem::DAN:
+            return "DAN";
+        case MenuItem::DAN1:
+        case MenuItem::DAN2:
+        case MenuItem::DAN3:
+        case MenuItem::DAN4:
+        case MenuItem::DAN5:
+        case MenuItem::DAN6:
+        case MenuItem::DAN7:
+        case MenuItem::DAN8:
+        case MenuItem::DAN9:
+            return "DAN" + std::to_string(danOfItem(item));
+        case MenuItem::ZENBU:
+            return "ZENBU";
     }
     return {};
 }

@@ -41,11 +41,40 @@ constexpr Control Timer(int n) {
 // "Label17", "Command2", "Line1": the name a reader of the window's layout knows.
 std::string controlName(Control control);
 
-// The menu commands of the five windows. HINT is the drop-down of Form4 holding L1 and L2.
-enum class MenuItem : std::uint8_t { HAJIMARI, MENU_END, HINT, L1, L2 };
+// The menu commands of the five windows (docs/glossary.md).
+enum class MenuItem : std::uint8_t {
+    HAJIMARI,  // 始まり, "はじめる": start a match
+    MENU_END,  // "もどる": back to the menu; in Form1 "おわる": end the program
+    HINT,      // Form4's drop-down "レベル", holding L1 and L2
+    L1,        // level 1: the partial products shown
+    L2,        // level 2: without them
+    DAN,       // Form7's drop-down "だん", holding one check item per 段 and ZENBU
+    DAN1,      // the 段 check items, in order: DAN1 is 1の段 (1 x 1 to 1 x 9)
+    DAN2,
+    DAN3,
+    DAN4,
+    DAN5,
+    DAN6,
+    DAN7,
+    DAN8,
+    DAN9,
+    ZENBU,  // "ぜんぶ": all nine checked
+};
+
+// The check item of the d の段, d from 1 to 9.
+constexpr MenuItem danItem(int dan) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::DAN1) + dan - 1);
+}
+// The 段 a check item stands for; 0 for any other item.
+constexpr int danOfItem(MenuItem item) {
+    const int dan = static_cast<int>(item) - static_cast<int>(MenuItem::DAN1) + 1;
+    return dan >= 1 && dan <= 9 ? dan : 0;
+}
 
 std::string menuItemName(MenuItem item);
 
+// The original program's names of its windows: Form1 the menu, Form7 the times tables, Form5
+// two-digit × one-digit, Form2 two- or three-digit × one-digit, Form4 two-digit × two-digit.
 enum class WindowId : std::uint8_t { Form1, Form7, Form5, Form2, Form4 };
 
 std::string windowName(WindowId id);

@@ -35,6 +35,9 @@ struct ControlSpec {
     bool border = false;
     bool transparent = false;  // labels only: the window shows between the letters
     PictureId picture = PictureId::None;
+    // What a screen reader calls the control ("くまの カード 17"); empty where its own text says
+    // enough or it is never seen.
+    std::string_view accessibleName{};
 
     // For a Line control.
     constexpr int x1() const { return left; }
@@ -47,6 +50,7 @@ struct MenuSpec {
     MenuItem item;
     std::string_view caption;
     std::optional<MenuItem> parent;  // the drop-down it belongs to; nullopt: on the bar itself
+    bool checkable = false;          // shows a check mark, which the game sets
 };
 
 struct WindowLayout {

@@ -1,13 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "match/board_controls.h"
+#include "match/game_mode.h"
 #include "platform/layout.h"
 
 namespace mirupot {
@@ -44,26 +45,23 @@ constexpr std::string_view kTwoByTwoCaption =
 
 constexpr std::string_view kGreeting = "      MIRUPOTで　あそぼう！";
 
-// The four game windows, in the order of the per-window tables below.
-enum class GameWindow : std::uint8_t { Form7, Form5, Form2, Form4 };
-constexpr std::size_t kGameWindows = 4;
-
-constexpr std::size_t indexOf(GameWindow window) {
-    return static_cast<std::size_t>(window);
+// The game windows are indexed by their modes.
+constexpr std::size_t indexOf(GameMode mode) {
+    return static_cast<std::size_t>(mode);
 }
 
 struct Place {
     int left, top;
 };
 
-using GamePlaces = std::array<Place, kGameWindows>;
+using GamePlaces = std::array<Place, kGameModes.size()>;
 
 constexpr GamePlaces placesIn(Place form5, Place form2, Place form4, Place form7) {
     GamePlaces places{};
-    places[indexOf(GameWindow::Form5)] = form5;
-    places[indexOf(GameWindow::Form2)] = form2;
-    places[indexOf(GameWindow::Form4)] = form4;
-    places[indexOf(GameWindow::Form7)] = form7;
+    places[indexOf(GameMode::TwoByOne)] = form5;
+    places[indexOf(GameMode::TwoThreeByOne)] = form2;
+    places[indexOf(GameMode::TwoByTwo)] = form4;
+    places[indexOf(GameMode::TimesTable)] = form7;
     return places;
 }
 
@@ -84,34 +82,43 @@ constexpr FontSpec pGothic(double points) {
 
 // clang-format off
 constexpr std::array kSharedControls{
-    SharedControl{{.control = Image(5), .width = 1065, .height = 1170, .picture = PictureId::Rabbit},
+    SharedControl{{.control = Image(5), .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
+                   .accessibleName = "うさぎ"},
                   placesIn({2880, 240}, {2880, 240}, {2880, 240}, {3000, 240})},
-    SharedControl{{.control = Image(6), .width = 960, .height = 930, .picture = PictureId::Bear},
+    SharedControl{{.control = Image(6), .width = 960, .height = 930, .picture = PictureId::Bear,
+                   .accessibleName = "くま"},
                   placesIn({4680, 360}, {4560, 240}, {4560, 360}, {4680, 360})},
-    SharedControl{{.control = Image(1), .width = 480, .height = 480, .picture = PictureId::ArrowLeft},
+    SharedControl{{.control = Image(1), .width = 480, .height = 480, .picture = PictureId::ArrowLeft,
+                   .accessibleName = "うさぎの ばん"},
                   placeInAll({3240, 1440})},
-    SharedControl{{.control = Image(2), .width = 480, .height = 480, .picture = PictureId::ArrowRight},
+    SharedControl{{.control = Image(2), .width = 480, .height = 480, .picture = PictureId::ArrowRight,
+                   .accessibleName = "くまの ばん"},
                   placesIn({5040, 1440}, {5040, 1440}, {5040, 1440}, {4920, 1440})},
     SharedControl{{.control = Text(6), .width = 375, .height = 270, .text = "*****",
-                   .alignment = Alignment::Center, .border = true},
+                   .alignment = Alignment::Center, .border = true,
+                   .accessibleName = "もんだい ばんごう"},
                   placesIn({4080, 1560}, {4080, 1560}, {4080, 1560}, {4200, 1560}),
                   Alignment::Right},
-    SharedControl{{.control = Image(9), .width = 1065, .height = 1170, .picture = PictureId::Rabbit},
+    SharedControl{{.control = Image(9), .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
+                   .accessibleName = "うさぎ"},
                   placesIn({2760, 2640}, {2640, 2640}, {2880, 2520}, {3240, 2640})},
-    SharedControl{{.control = Image(10), .width = 960, .height = 930, .picture = PictureId::Bear},
+    SharedControl{{.control = Image(10), .width = 960, .height = 930, .picture = PictureId::Bear,
+                   .accessibleName = "くま"},
                   placesIn({2760, 2760}, {2760, 2760}, {2880, 2640}, {3360, 2760})},
     SharedControl{{.control = Label(37), .width = 5415, .height = 975, .text = "の　かちです！",
                    .font = pGothic(36), .transparent = true},
                   placesIn({3720, 3000}, {3720, 3000}, {3840, 2880}, {4320, 3000})},
-    SharedControl{{.control = Image(7), .width = 480, .height = 480, .picture = PictureId::RedCircleMark},
+    SharedControl{{.control = Image(7), .width = 480, .height = 480, .picture = PictureId::RedCircleMark,
+                   .accessibleName = "せいかいの まる"},
                   placeInAll({3120, 4320})},
-    SharedControl{{.control = Image(8), .width = 480, .height = 480, .picture = PictureId::RedCircleMark},
+    SharedControl{{.control = Image(8), .width = 480, .height = 480, .picture = PictureId::RedCircleMark,
+                   .accessibleName = "せいかいの まる"},
                   placeInAll({3720, 4320})},
     SharedControl{{.control = Picture(1), .width = 495, .height = 495, .back = colours::White,
-                   .picture = PictureId::SmilingFace},
+                   .picture = PictureId::SmilingFace, .accessibleName = "かお"},
                   placesIn({4800, 4440}, {4800, 4440}, {4800, 4440}, {4680, 4200})},
     SharedControl{{.control = Text(5), .width = 3735, .height = 285, .text = kGreeting,
-                   .back = colours::Cyan},
+                   .back = colours::Cyan, .accessibleName = "メッセージ"},
                   placesIn({5400, 4560}, {5400, 4560}, {5400, 4560}, {5280, 4320})},
     // The face stores lie below the client area: never seen, only copied from.
     SharedControl{{.control = Picture(2), .width = 495, .height = 375, .back = colours::Green,
@@ -146,95 +153,145 @@ constexpr std::array kMenuControls{
 
 // The written multiplication of Form5 and Form2: places in columns 240, 840, 1440 and 2040.
 constexpr FontSpec kColumnDigitFont = pGothic(36);
-constexpr ControlSpec columnDigit(Control control, int left, int top) {
+constexpr ControlSpec columnDigit(Control control, int left, int top, std::string_view name) {
     return {.control = control, .left = left, .top = top, .width = 615, .height = 615,
-            .font = kColumnDigitFont, .fore = colours::WindowText, .transparent = true};
+            .font = kColumnDigitFont, .fore = colours::WindowText, .transparent = true,
+            .accessibleName = name};
 }
 
+// What a screen reader calls the places of the written multiplication.
+constexpr std::string_view kMultiplicandHundredsName = "かけられる かず 百のくらい";
+constexpr std::string_view kMultiplicandTensName = "かけられる かず 十のくらい";
+constexpr std::string_view kMultiplicandOnesName = "かけられる かず 一のくらい";
+constexpr std::string_view kAnswerThousandsName = "こたえ 千のくらい";
+constexpr std::string_view kAnswerHundredsName = "こたえ 百のくらい";
+constexpr std::string_view kAnswerTensName = "こたえ 十のくらい";
+constexpr std::string_view kAnswerOnesName = "こたえ 一のくらい";
+constexpr std::string_view kTimesName = "かける";
+
 constexpr std::array kColumnProblemArea{
-    columnDigit(Label(38), 840, 3000),
+    columnDigit(Label(38), 840, 3000, kMultiplicandHundredsName),
     ControlSpec{.control = Label(33), .left = 1440, .top = 3000, .width = 615, .height = 615,
-                .font = kColumnDigitFont, .fore = colours::Black, .transparent = true},
-    columnDigit(Label(34), 2040, 3000),
+                .font = kColumnDigitFont, .fore = colours::Black, .transparent = true,
+                .accessibleName = kMultiplicandTensName},
+    columnDigit(Label(34), 2040, 3000, kMultiplicandOnesName),
     ControlSpec{.control = Image(3), .left = 1200, .top = 3840, .width = 480, .height = 480,
-                .picture = PictureId::MultiplicationSign},
-    columnDigit(Label(39), 1800, 3720),
+                .picture = PictureId::MultiplicationSign, .accessibleName = kTimesName},
+    columnDigit(Label(39), 1800, 3720, "かける かず"),
     // The rule is drawn from right to left.
     ControlSpec{.control = LineControl(1), .left = 2760, .top = 4440, .width = 480 - 2760},
-    columnDigit(Label(40), 240, 4560),
-    columnDigit(Label(41), 840, 4560),
-    columnDigit(Label(35), 1440, 4560),
-    columnDigit(Label(36), 2040, 4560),
+    columnDigit(Label(40), 240, 4560, kAnswerThousandsName),
+    columnDigit(Label(41), 840, 4560, kAnswerHundredsName),
+    columnDigit(Label(35), 1440, 4560, kAnswerTensName),
+    columnDigit(Label(36), 2040, 4560, kAnswerOnesName),
 };
 
 // Form4: smaller digits in columns 480, 960, 1440 and 1920, with two rows of partial products.
 constexpr FontSpec kTwoByTwoDigitFont = pGothic(27.75);
-constexpr ControlSpec twoByTwoDigit(Control control, int left, int top) {
+constexpr ControlSpec twoByTwoDigit(Control control, int left, int top, std::string_view name) {
     return {.control = control, .left = left, .top = top, .width = 495, .height = 495,
-            .font = kTwoByTwoDigitFont, .fore = colours::WindowText, .transparent = true};
+            .font = kTwoByTwoDigitFont, .fore = colours::WindowText, .transparent = true,
+            .accessibleName = name};
 }
-constexpr ControlSpec partialDigit(Control control, int left, int top) {
+constexpr ControlSpec partialDigit(Control control, int left, int top, std::string_view name) {
     return {.control = control, .left = left, .top = top, .width = 375, .height = 375,
-            .transparent = true};
+            .transparent = true, .accessibleName = name};
 }
 
 constexpr std::array kTwoByTwoProblemArea{
-    twoByTwoDigit(Label(38), 960, 2760),
+    twoByTwoDigit(Label(38), 960, 2760, kMultiplicandHundredsName),
     ControlSpec{.control = Label(33), .left = 1440, .top = 2760, .width = 495, .height = 495,
-                .font = kTwoByTwoDigitFont, .fore = colours::Black, .transparent = true},
-    twoByTwoDigit(Label(34), 1920, 2760),
+                .font = kTwoByTwoDigitFont, .fore = colours::Black, .transparent = true,
+                .accessibleName = kMultiplicandTensName},
+    twoByTwoDigit(Label(34), 1920, 2760, kMultiplicandOnesName),
     ControlSpec{.control = Image(3), .left = 600, .top = 3240, .width = 480, .height = 480,
-                .picture = PictureId::MultiplicationSign},
-    twoByTwoDigit(Label(39), 1440, 3240),
-    twoByTwoDigit(Label(42), 1920, 3240),
+                .picture = PictureId::MultiplicationSign, .accessibleName = kTimesName},
+    twoByTwoDigit(Label(39), 1440, 3240, "かける かず 十のくらい"),
+    twoByTwoDigit(Label(42), 1920, 3240, "かける かず 一のくらい"),
     ControlSpec{.control = LineControl(1), .left = 2880, .top = 3840, .width = 600 - 2880},
-    partialDigit(Label(43), 1080, 3960),
-    partialDigit(Label(44), 1560, 3960),
-    partialDigit(Label(45), 2040, 3960),
-    partialDigit(Label(46), 720, 4320),
-    partialDigit(Label(47), 1080, 4320),
-    partialDigit(Label(48), 1560, 4320),
+    partialDigit(Label(43), 1080, 3960, "１だんめの こたえ 百のくらい"),
+    partialDigit(Label(44), 1560, 3960, "１だんめの こたえ 十のくらい"),
+    partialDigit(Label(45), 2040, 3960, "１だんめの こたえ 一のくらい"),
+    partialDigit(Label(46), 720, 4320, "２だんめの こたえ 百のくらい"),
+    partialDigit(Label(47), 1080, 4320, "２だんめの こたえ 十のくらい"),
+    partialDigit(Label(48), 1560, 4320, "２だんめの こたえ 一のくらい"),
     ControlSpec{.control = LineControl(2), .left = 2880, .top = 4800, .width = 600 - 2880},
-    twoByTwoDigit(Label(40), 480, 4920),
-    twoByTwoDigit(Label(41), 960, 4920),
-    twoByTwoDigit(Label(35), 1440, 4920),
-    twoByTwoDigit(Label(36), 1920, 4920),
+    twoByTwoDigit(Label(40), 480, 4920, kAnswerThousandsName),
+    twoByTwoDigit(Label(41), 960, 4920, kAnswerHundredsName),
+    twoByTwoDigit(Label(35), 1440, 4920, kAnswerTensName),
+    twoByTwoDigit(Label(36), 1920, 4920, kAnswerOnesName),
 };
 
 constexpr FontSpec kTimesTableDigitFont = pGothic(36);
 constexpr std::array kTimesTableProblemArea{
     ControlSpec{.control = Label(33), .left = 360, .top = 4800, .width = 735, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true},
+                .font = kTimesTableDigitFont, .transparent = true,
+                .accessibleName = "かけられる かず"},
     ControlSpec{.control = Image(3), .left = 1080, .top = 4920, .width = 480, .height = 480,
-                .picture = PictureId::MultiplicationSign},
+                .picture = PictureId::MultiplicationSign, .accessibleName = kTimesName},
     ControlSpec{.control = Label(34), .left = 1800, .top = 4800, .width = 735, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true},
+                .font = kTimesTableDigitFont, .transparent = true,
+                .accessibleName = "かける かず"},
     ControlSpec{.control = Image(4), .left = 2520, .top = 4920, .width = 480, .height = 480,
-                .picture = PictureId::EqualsSign},
+                .picture = PictureId::EqualsSign, .accessibleName = "は"},
     ControlSpec{.control = Label(35), .left = 3120, .top = 4800, .width = 615, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true},
+                .font = kTimesTableDigitFont, .transparent = true,
+                .accessibleName = "こたえ はじめの すうじ"},
     ControlSpec{.control = Label(36), .left = 3720, .top = 4800, .width = 615, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true},
+                .font = kTimesTableDigitFont, .transparent = true,
+                .accessibleName = "こたえ つぎの すうじ"},
     ControlSpec{.control = Command(14), .left = 5280, .top = 4680, .width = 855, .height = 495,
                 .text = "ヒント"},
 };
 // clang-format on
 
 constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+constexpr std::array kDigitNames{"すうじ ０", "すうじ １", "すうじ ２", "すうじ ３", "すうじ ４",
+                                 "すうじ ５", "すうじ ６", "すうじ ７", "すうじ ８", "すうじ ９"};
+
+// Cell k of the Left card is "うさぎの カード k"; the Right card counts on from 17. Index 0 is
+// no cell.
+// clang-format off
+constexpr std::array<std::string_view, 33> kCellNames{
+    "",
+    "うさぎの カード 1", "うさぎの カード 2", "うさぎの カード 3", "うさぎの カード 4",
+    "うさぎの カード 5", "うさぎの カード 6", "うさぎの カード 7", "うさぎの カード 8",
+    "うさぎの カード 9", "うさぎの カード 10", "うさぎの カード 11", "うさぎの カード 12",
+    "うさぎの カード 13", "うさぎの カード 14", "うさぎの カード 15", "うさぎの カード 16",
+    "くまの カード 17", "くまの カード 18", "くまの カード 19", "くまの カード 20",
+    "くまの カード 21", "くまの カード 22", "くまの カード 23", "くまの カード 24",
+    "くまの カード 25", "くまの カード 26", "くまの カード 27", "くまの カード 28",
+    "くまの カード 29", "くまの カード 30", "くまの カード 31", "くまの カード 32",
+};
+// clang-format on
 
 constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt};
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 
+// Form7's choice of the 段 a match is made of: one check item each, and one that checks all.
+std::vector<MenuSpec> timesTableMenus() {
+    constexpr std::array kDanCaptions{"１のだん", "２のだん", "３のだん", "４のだん", "５のだん",
+                                      "６のだん", "７のだん", "８のだん", "９のだん"};
+    std::vector<MenuSpec> menus{kStart, kBack, {MenuItem::DAN, "だん(&D)", std::nullopt}};
+    for (int dan = 1; dan <= 9; ++dan) {
+        menus.push_back(
+            {danItem(dan), kDanCaptions[static_cast<std::size_t>(dan - 1)], MenuItem::DAN, true});
+    }
+    menus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+    return menus;
+}
+
 void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
-    constexpr int kCells = 16;
     constexpr int kStep = 600;
-    constexpr std::array kCardLefts{360, 5880};  // Left card, Right card
-    for (std::size_t card = 0; card < kCardLefts.size(); ++card) {
-        for (int k = 1; k <= kCells; ++k) {
-            const int row = (k - 1) / 4;
-            const int column = (k - 1) % 4;
-            controls.push_back({.control = Label(static_cast<int>(card) * kCells + k),
-                                .left = kCardLefts[card] + kStep * column,
+    constexpr int kColumns = 4;
+    for (const Side side : {Side::Left, Side::Right}) {
+        const int cardLeft = side == Side::Left ? 360 : 5880;
+        for (int k = 1; k <= kCellsPerCard; ++k) {
+            const int row = (k - 1) / kColumns;
+            const int column = (k - 1) % kColumns;
+            const int number = firstCellOf(side) + k - 1;
+            controls.push_back({.control = cardCell(side, k),
+                                .left = cardLeft + kStep * column,
                                 .top = 240 + kStep * row,
                                 .width = 615,
                                 .height = 615,
@@ -242,39 +299,41 @@ void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
                                 .back = colours::LightGreen,
                                 .fore = colours::WindowText,
                                 .alignment = Alignment::Center,
-                                .border = true});
+                                .border = true,
+                                .accessibleName = kCellNames[static_cast<std::size_t>(number)]});
         }
     }
 }
 
 void addDigitButtons(std::vector<ControlSpec>& controls) {
-    for (int d = 0; d <= 9; ++d) {
+    for (int d = 0; d < kDigits; ++d) {
         const bool gothic = d == 2;  // the one button drawn in the fixed-width face
-        controls.push_back({.control = Command(d + 2),
+        controls.push_back({.control = digitButton(d),
                             .left = 5280 + 600 * (d % 5),
                             .top = d < 5 ? 2880 : 3480,
                             .width = 615,
                             .height = 615,
                             .text = kDigitCaptions[static_cast<std::size_t>(d)],
-                            .font = {gothic ? kGothic : kPGothic, 20.25}});
+                            .font = {gothic ? kGothic : kPGothic, 20.25},
+                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)]});
     }
 }
 
-void addShared(std::vector<ControlSpec>& controls, GameWindow window) {
+void addShared(std::vector<ControlSpec>& controls, GameMode mode) {
     for (const SharedControl& shared : kSharedControls) {
         ControlSpec spec = shared.spec;
-        const Place place = shared.places[indexOf(window)];
+        const Place place = shared.places[indexOf(mode)];
         spec.left = place.left;
         spec.top = place.top;
-        if (window == GameWindow::Form7 && shared.timesTableAlignment)
+        if (mode == GameMode::TimesTable && shared.timesTableAlignment)
             spec.alignment = *shared.timesTableAlignment;
         controls.push_back(spec);
     }
 }
 
-WindowLayout gameLayout(WindowId id, GameWindow window, std::string_view caption,
+WindowLayout gameLayout(GameMode mode, std::string_view caption,
                         std::span<const ControlSpec> problemArea, std::vector<MenuSpec> menus) {
-    WindowLayout layout{.id = id,
+    WindowLayout layout{.id = windowOf(mode),
                         .caption = caption,
                         .left = kScreenLeft,
                         .top = kGameScreenTop,
@@ -284,9 +343,9 @@ WindowLayout gameLayout(WindowId id, GameWindow window, std::string_view caption
                         .fore = colours::Green,
                         .controls = {},
                         .menus = std::move(menus)};
-    addCards(layout.controls, window == GameWindow::Form7 ? 15.75 : 12);
+    addCards(layout.controls, mode == GameMode::TimesTable ? 15.75 : 12);
     addDigitButtons(layout.controls);
-    addShared(layout.controls, window);
+    addShared(layout.controls, mode);
     layout.controls.insert(layout.controls.end(), problemArea.begin(), problemArea.end());
     return layout;
 }
@@ -304,16 +363,15 @@ WindowLayout menuLayout() {
             .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
 }
 
-std::array<WindowLayout, 5> buildLayouts() {
+std::array<WindowLayout, kWindowCount> buildLayouts() {
     return {
         menuLayout(),
-        gameLayout(WindowId::Form7, GameWindow::Form7, kTimesTableCaption, kTimesTableProblemArea,
+        gameLayout(GameMode::TimesTable, kTimesTableCaption, kTimesTableProblemArea,
+                   timesTableMenus()),
+        gameLayout(GameMode::TwoByOne, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack}),
+        gameLayout(GameMode::TwoThreeByOne, kTwoThreeByOneCaption, kColumnProblemArea,
                    {kStart, kBack}),
-        gameLayout(WindowId::Form5, GameWindow::Form5, kTwoByOneCaption, kColumnProblemArea,
-                   {kStart, kBack}),
-        gameLayout(WindowId::Form2, GameWindow::Form2, kTwoThreeByOneCaption, kColumnProblemArea,
-                   {kStart, kBack}),
-        gameLayout(WindowId::Form4, GameWindow::Form4, kTwoByTwoCaption, kTwoByTwoProblemArea,
+        gameLayout(GameMode::TwoByTwo, kTwoByTwoCaption, kTwoByTwoProblemArea,
                    {kStart,
                     kBack,
                     {MenuItem::HINT, "レベル(&L)", std::nullopt},
@@ -332,7 +390,7 @@ const ControlSpec* WindowLayout::find(Control control) const {
 }
 
 const WindowLayout& layoutOf(WindowId id) {
-    static const std::array<WindowLayout, 5> layouts = buildLayouts();
+    static const std::array<WindowLayout, kWindowCount> layouts = buildLayouts();
     const auto it = std::find_if(layouts.begin(), layouts.end(),
                                  [id](const WindowLayout& layout) { return layout.id == id; });
     return *it;

@@ -33,6 +33,9 @@ class WindowToolkit {
     virtual void copyPicture(WindowId window, Control source, Control target) = 0;
     // 0 stops the timer.
     virtual void setInterval(WindowId window, Control timer, int milliseconds) = 0;
+    // The check mark of a checkable menu item. Choosing such an item changes no mark by itself:
+    // the game decides, and states every mark it keeps or changes with this call.
+    virtual void setMenuChecked(WindowId window, MenuItem item, bool checked) = 0;
 
     // Erases every figure drawn on the window.
     virtual void cls(WindowId window) = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "match/match_state.h"
+#include "modes/column/column_controls.h"
 #include "modes/column/column_prompts.h"
 #include "platform/control.h"
 
@@ -23,10 +24,11 @@ struct AnswerPlace {
 };
 
 inline constexpr std::array<AnswerPlace, 4> kAnswerPlaces{{
-    {Label(40), &MatchState::thousandsDigit, &MatchState::enteredThousands, 1000, kNextHundreds},
-    {Label(41), &MatchState::hundredsDigit, &MatchState::enteredHundreds, 100, kNextTens},
-    {Label(35), &MatchState::tensDigit, &MatchState::enteredTens, 10, kNextOnes},
-    {Label(36), nullptr, nullptr, 1, {}},
+    {kAnswerThousands, &MatchState::thousandsDigit, &MatchState::enteredThousands, 1000,
+     kNextHundreds},
+    {kAnswerHundreds, &MatchState::hundredsDigit, &MatchState::enteredHundreds, 100, kNextTens},
+    {kAnswerTens, &MatchState::tensDigit, &MatchState::enteredTens, 10, kNextOnes},
+    {kAnswerOnes, nullptr, nullptr, 1, {}},
 }};
 
 // The places of a product with that many digits (2 to 4), highest first.
@@ -35,6 +37,8 @@ constexpr std::span<const AnswerPlace> answerPlaces(int productDigits) {
         .last(static_cast<std::size_t>(productDigits));
 }
 
-inline constexpr std::array<Control, 4> kAnswerRow{Label(35), Label(36), Label(40), Label(41)};
+// In the order a wrong digit empties them.
+inline constexpr std::array<Control, 4> kAnswerRow{kAnswerTens, kAnswerOnes, kAnswerThousands,
+                                                   kAnswerHundreds};
 
 }  // namespace mirupot

@@ -1,6 +1,8 @@
+#include "match/board_controls.h"
 #include "match/sounds.h"
 #include "match/texts.h"
 #include "modes/column/answer_places.h"
+#include "modes/column/column_controls.h"
 #include "modes/column/column_window.h"
 
 namespace mirupot {
@@ -33,7 +35,7 @@ void ColumnWindow::acceptPlace(int place, int digit) {
     setCaption(at.label, digitText(digit));
     state_.*at.entered = static_cast<std::int16_t>(digit * at.value);
     showPrompt(at.nextPrompt);
-    setVisible(Image(7), true);
+    setVisible(kFirstRedMark, true);
 }
 
 void ColumnWindow::finishAnswer(int digit) {
@@ -45,8 +47,8 @@ void ColumnWindow::finishAnswer(int digit) {
         MATIGAI();
         return;
     }
-    setVisible(Image(8), true);
-    copyPicture(Picture(2), Picture(1));
+    setVisible(kSecondRedMark, true);
+    copyPicture(kLaughingFace, kFace);
     setCaption(places.back().label, digitText(digit));
     KOTAE();
     state_.entryCount = 0;
@@ -55,11 +57,13 @@ void ColumnWindow::finishAnswer(int digit) {
 
 void ColumnWindow::KOTAE() {
     state_.entryCount = 0;
-    // Label39 stays for MAIN to empty.
-    for (const int label : {38, 33, 34, 40, 41}) setCaption(Label(label), "");
-    if (isTwoByTwo()) setCaption(Label(42), "");
-    setCaption(Label(35), "");
-    setCaption(Label(36), "");
+    // The multiplier stays for MAIN to empty.
+    for (const Control label : {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes,
+                                kAnswerThousands, kAnswerHundreds})
+        setCaption(label, "");
+    if (isTwoByTwo()) setCaption(kMultiplierOnes, "");
+    setCaption(kAnswerTens, "");
+    setCaption(kAnswerOnes, "");
     if (isTwoByTwo()) clearPartialProducts();
     KIRIKAE();
 }
@@ -71,7 +75,7 @@ void ColumnWindow::MATIGAI() {
     if (isTwoByTwo() && state_.hintLevel != 1) clearPartialProducts();
     state_.entryCount = 0;
     play(kBuzzer, PlayMode::Sync);
-    copyPicture(Picture(3), Picture(1));
+    copyPicture(kPlainFace, kFace);
     showPrompt(firstPrompt(state_.productDigits));
 }
 

@@ -1,3 +1,4 @@
+#include "modes/column/column_controls.h"
 #include "modes/column/column_window.h"
 #include "modes/column/partial_products.h"
 #include "modes/column/problem_set.h"

@@ -1,4 +1,6 @@
+#include "match/board_controls.h"
 #include "match/texts.h"
+#include "modes/column/column_controls.h"
 #include "modes/column/column_prompts.h"
 #include "modes/column/column_window.h"
 #include "modes/column/problem_set.h"
@@ -29,12 +31,14 @@ void ColumnWindow::MAIN() {
     // Also after a restart in the middle of an answer, the entry begins at the highest place.
     state_.problemOpen = 1;
     state_.entryCount = 0;
-    setVisible(Image(7), false);
-    setVisible(Image(8), false);
-    copyPicture(Picture(4), Picture(1));
+    setVisible(kFirstRedMark, false);
+    setVisible(kSecondRedMark, false);
+    copyPicture(kSmilingFace, kFace);
     cls();
-    for (const int label : {33, 34, 38, 39}) setCaption(Label(label), "");
-    setText(Text(6), "");
+    for (const Control label :
+         {kMultiplicandTens, kMultiplicandOnes, kMultiplicandHundreds, kMultiplier})
+        setCaption(label, "");
+    setText(kProblemCounter, "");
 
     ++state_.problemIndex;
     if (state_.problemIndex > kColumnProblems) {
@@ -48,32 +52,32 @@ void ColumnWindow::MAIN() {
     showMultiplier(problem.multiplier);
     takeProduct(problem.multiplicand * problem.multiplier);
     showPrompt(firstPrompt(state_.productDigits));
-    if (state_.productDigits == 2) setCaption(Label(38), "");
+    if (state_.productDigits == 2) setCaption(kMultiplicandHundreds, "");
 
     ++state_.problemsShown;
-    setText(Text(6), blankNumber(state_.problemsShown));
-    setInterval(Timer(1), kTimerIntervalMs);
-    setVisible(Image(7), false);
-    setVisible(Image(8), false);
+    setText(kProblemCounter, blankNumber(state_.problemsShown));
+    setInterval(kProblemTimer, kTimerIntervalMs);
+    setVisible(kFirstRedMark, false);
+    setVisible(kSecondRedMark, false);
 }
 
 void ColumnWindow::showMultiplicand(int multiplicand) {
-    // Form4's multiplicands have two digits; its Label38 stays empty.
-    setCaption(Label(38),
+    // Form4's multiplicands have two digits; its hundreds place stays empty.
+    setCaption(kMultiplicandHundreds,
                !isTwoByTwo() && multiplicand >= 100 ? digitText(multiplicand / 100) : "");
-    setCaption(Label(33), digitText(multiplicand / 10 % 10));
-    setCaption(Label(34), digitText(multiplicand % 10));
+    setCaption(kMultiplicandTens, digitText(multiplicand / 10 % 10));
+    setCaption(kMultiplicandOnes, digitText(multiplicand % 10));
 }
 
 void ColumnWindow::showMultiplier(int multiplier) {
     if (!isTwoByTwo()) {
-        setCaption(Label(39), blankNumber(multiplier));
+        setCaption(kMultiplier, blankNumber(multiplier));
         return;
     }
     state_.multiplierTensDigit = int16(multiplier / 10);
     state_.multiplierOnesDigit = int16(multiplier % 10);
-    setCaption(Label(39), digitText(state_.multiplierTensDigit));
-    setCaption(Label(42), digitText(state_.multiplierOnesDigit));
+    setCaption(kMultiplier, digitText(state_.multiplierTensDigit));
+    setCaption(kMultiplierOnes, digitText(state_.multiplierOnesDigit));
     if (state_.hintLevel == 1) BUBUNSEKI();
 }
 

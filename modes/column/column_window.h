@@ -19,9 +19,11 @@ class ColumnWindow : public GameWindow {
 
   private:
     // column_window.cpp: the start of a match.
+    // SAKUSEI (作成, making): the 32 problems of the match.
     void SAKUSEI();
 
     // column_presentation.cpp: the next problem on the board.
+    // MAIN: the next problem and the prompt for its highest place; after the last one, the draw.
     void MAIN();
     void showMultiplicand(int multiplicand);
     void showMultiplier(int multiplier);
@@ -30,10 +32,13 @@ class ColumnWindow : public GameWindow {
     // column_entry.cpp: the digit buttons.
     void acceptPlace(int place, int digit);
     void finishAnswer(int digit);
+    // KOTAE (答え, the answer): a right answer complete; the board cleared for the next.
     void KOTAE();
+    // MATIGAI (間違い, a mistake): a wrong digit; the entry starts again at the highest place.
     void MATIGAI();
 
     // column_levels.cpp: Form4's partial products.
+    // BUBUNSEKI (部分積, partial products): the two rows of the written method.
     void BUBUNSEKI();
     void writePartialRow(const std::array<Control, 3>& row, int value);
     void clearPartialProducts();

@@ -1,23 +1,21 @@
 #include "modes/times_table/card_fill.h"
 
-#include "modes/times_table/times_table_numbers.h"
-
 namespace mirupot {
 
 namespace {
 
-constexpr int kCells = 32;
 constexpr int kDrawRange = 100;
 
 }  // namespace
 
-void fillTimesTableCards(std::array<std::int16_t, 34>& cardNumbers, RandomSource& random) {
-    int cell = 1;
+void fillTimesTableCards(std::array<std::int16_t, kCells + 2>& cardNumbers, RandomSource& random,
+                         DanSet dans) {
+    int cell = kFirstCell;
     while (cell <= kCells) {
         random.reseed();
         const int draw = drawFrom(random, kDrawRange);
         // Drawing from 1..100 and keeping only products gives every product the same chance.
-        if (!isTimesTableProduct(draw)) continue;
+        if (!dans.holdsProduct(draw)) continue;
         cardNumbers[cell] = static_cast<std::int16_t>(draw);
         ++cell;
     }

@@ -3,12 +3,15 @@
 #include <array>
 #include <cstdint>
 
+#include "match/match_state.h"
+#include "modes/times_table/dan_set.h"
 #include "platform/random_source.h"
 
 namespace mirupot {
 
-// Fills cells 1 to 32 with times-table products, each product equally likely, repeats allowed.
-// The cards are not tied to the problems of the match.
-void fillTimesTableCards(std::array<std::int16_t, 34>& cardNumbers, RandomSource& random);
+// Fills cells 1 to 32 with products of the chosen 段, each product equally likely, repeats
+// allowed. The cards are not tied to the order of the match's problems.
+void fillTimesTableCards(std::array<std::int16_t, kCells + 2>& cardNumbers, RandomSource& random,
+                         DanSet dans = DanSet::all());
 
 }  // namespace mirupot

@@ -1,11 +1,15 @@
 #include "modes/times_table/times_table_window.h"
 
+#include <array>
+
+#include "match/board_controls.h"
 #include "match/sounds.h"
 #include "match/texts.h"
 #include "modes/times_table/card_fill.h"
 #include "modes/times_table/problem_order.h"
 #include "modes/times_table/spoken_words.h"
 #include "modes/times_table/tile_hint.h"
+#include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_numbers.h"
 #include "modes/times_table/times_table_texts.h"
 
@@ -14,15 +18,11 @@ namespace mirupot {
 namespace {
 
 constexpr int kSpeakDelayMs = 1000;
-constexpr Control kFirstAnswerBox = Label(35);
-constexpr Control kSecondAnswerBox = Label(36);
-constexpr Control kFirstAnswerMark = Image(7);
-constexpr Control kSecondAnswerMark = Image(8);
-constexpr Control kFace = Picture(1);
-constexpr Control kLaughingFace = Picture(2);
-constexpr Control kPlainFace = Picture(3);
-constexpr Control kSmilingFace = Picture(4);
-constexpr Control kCounter = Text(6);
+
+constexpr std::array kSigns{kMultiplicationSign, kEqualsSign};
+constexpr std::array kButtons{kHintButton};
+// The problem line stays beside the winner.
+constexpr ProblemArea kProblemArea{.signs = kSigns, .buttons = kButtons};
 
 constexpr std::int16_t int16(int value) {
     return static_cast<std::int16_t>(value);
@@ -30,13 +30,22 @@ constexpr std::int16_t int16(int value) {
 
 }  // namespace
 
-TimesTableWindow::TimesTableWindow(GameContext context)
-    : GameWindow(GameMode::TimesTable, context) {}
+TimesTableWindow::TimesTableWindow(GameContext context, DanSet dans)
+    : GameWindow(GameMode::TimesTable, context, kProblemArea),
+      dans_(dans.empty() ? DanSet::all() : dans) {}
+
+void TimesTableWindow::click(Control button) {
+    if (button == kHintButton) {
+        pressHintButton();
+    } else {
+        GameWindow::click(button);
+    }
+}
 
 void TimesTableWindow::HAJIMARI() {
     beginMatch();
     SAISHO();
-    fillTimesTableCards(state_.cardNumbers, context_.random);
+    fillTimesTableCards(state_.cardNumbers, context_.random, dans_);
     showCardNumbers();
     clearMarks();
     cls();
@@ -46,29 +55,31 @@ void TimesTableWindow::HAJIMARI() {
     state_.problemsShown = 0;
     SAKUSEI();
     state_.problemOpen = 1;
-    for (int label = 33; label <= 36; ++label) setCaption(Label(label), "");
+    for (const Control label : kProblemLine) setCaption(label, "");
     showPrompt("");
-    setText(kCounter, "");
+    setText(kProblemCounter, "");
     MAIN();
 }
 
 void TimesTableWindow::SAKUSEI() {
-    makeProblemOrder(state_.problemOrder, context_.random);
+    makeProblemOrder(state_.problemOrder, context_.random, dans_);
+    state_.problemCount = int16(dans_.problemCount());
 }
 
 void TimesTableWindow::MAIN() {
     if (state_.matchOver == 1) return;
-    setVisible(kFirstAnswerMark, false);
-    setVisible(kSecondAnswerMark, false);
+    setVisible(kFirstRedMark, false);
+    setVisible(kSecondRedMark, false);
     copyPicture(kSmilingFace, kFace);
     cls();
     state_.hintState = 0;
     state_.entryCount = 0;
-    for (int label = 33; label <= 36; ++label) setCaption(Label(label), "");
-    setText(kCounter, "");
+    for (const Control label : kProblemLine) setCaption(label, "");
+    setText(kProblemCounter, "");
 
     ++state_.problemIndex;
-    if (state_.problemIndex > kProblemCount || state_.problemOrder[state_.problemIndex] == 0) {
+    if (state_.problemIndex > state_.problemCount ||
+        state_.problemOrder[state_.problemIndex] == 0) {
         showPrompt(kDraw);
         state_.problemOpen = 0;
         return;
@@ -76,8 +87,8 @@ void TimesTableWindow::MAIN() {
     const int code = state_.problemOrder[state_.problemIndex];
     state_.multiplicand = int16(multiplicandOf(code));
     state_.multiplier = int16(multiplierOf(code));
-    setCaption(Label(33), digitText(state_.multiplicand));
-    setCaption(Label(34), digitText(state_.multiplier));
+    setCaption(kMultiplicandBox, digitText(state_.multiplicand));
+    setCaption(kMultiplierBox, digitText(state_.multiplier));
 
     state_.currentProduct = int16(state_.multiplicand * state_.multiplier);
     if (state_.currentProduct >= 10) {
@@ -93,8 +104,8 @@ void TimesTableWindow::MAIN() {
     }
 
     ++state_.problemsShown;
-    setText(kCounter, blankNumber(state_.problemsShown));
-    setInterval(Timer(1), kSpeakDelayMs);
+    setText(kProblemCounter, blankNumber(state_.problemsShown));
+    setInterval(kProblemTimer, kSpeakDelayMs);
     state_.hintState = 1;
     HINT();
 }
@@ -120,7 +131,7 @@ void TimesTableWindow::pressOnlyDigit(int digit) {
         return;
     }
     copyPicture(kLaughingFace, kFace);
-    setVisible(kFirstAnswerMark, true);
+    setVisible(kFirstRedMark, true);
     completeAnswer();
 }
 
@@ -137,7 +148,7 @@ void TimesTableWindow::pressTensDigit(int digit) {
     setCaption(kFirstAnswerBox, digitText(digit));
     state_.enteredTens = int16(10 * digit);
     showPrompt(kPressTheOnes);
-    setVisible(kFirstAnswerMark, true);
+    setVisible(kFirstRedMark, true);
 }
 
 // The accepted tens digit stays: every further press is judged as the ones digit.
@@ -149,7 +160,7 @@ void TimesTableWindow::pressOnesDigit(int digit) {
         setCaption(kSecondAnswerBox, "");
         return;
     }
-    setVisible(kSecondAnswerMark, true);
+    setVisible(kSecondRedMark, true);
     copyPicture(kLaughingFace, kFace);
     completeAnswer();
 }
@@ -201,13 +212,32 @@ void TimesTableWindow::timerTick() {
     // A problem answered before its read-out leaves the timer going; after the last one, or
     // after the win, there is no problem left to read.
     if (state_.problemOpen != 1 || state_.matchOver == 1) {
-        setInterval(Timer(1), 0);
+        setInterval(kProblemTimer, 0);
         return;
     }
     --context_.speakCountdown;
     if (context_.speakCountdown != 0) return;
     YOMI_S();
-    setInterval(Timer(1), 0);
+    setInterval(kProblemTimer, 0);
+}
+
+// A choice in the menu makes the next match; the match on show keeps the problems and cards it
+// was started with.
+void TimesTableWindow::chooseDan(MenuItem item) {
+    if (item == MenuItem::ZENBU) {
+        dans_ = DanSet::all();
+    } else if (const int dan = danOfItem(item); !dans_.contains(dan)) {
+        dans_ = dans_.with(dan);
+    } else if (dans_.count() > 1) {
+        dans_ = dans_.without(dan);
+    }
+    // Every mark is stated, the refused one too: the menu may have toggled it on its own.
+    showMenuChecks();
+}
+
+void TimesTableWindow::showMenuChecks() {
+    for (int dan = DanSet::kFirst; dan <= DanSet::kLast; ++dan)
+        setMenuChecked(danItem(dan), dans_.contains(dan));
 }
 
 void TimesTableWindow::YOMI_S() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match/game_window.h"
+#include "modes/times_table/dan_set.h"
 
 namespace mirupot {
 
@@ -10,27 +11,46 @@ inline constexpr int kAnswerPauseMs = 800;
 // Form7: the times tables, spoken, with the tile hint.
 class TimesTableWindow : public GameWindow {
   public:
-    explicit TimesTableWindow(GameContext context);
+    // dans: the 段 checked in the window's menu at first.
+    explicit TimesTableWindow(GameContext context, DanSet dans = DanSet::all());
+
+    // The 段 the next match is made of.
+    DanSet dans() const { return dans_; }
+
+    void click(Control button) override;
+    // Timer1's tick reads the problem aloud.
+    bool handlesTicks() const override { return true; }
 
   protected:
     void HAJIMARI() override;
     void pressDigit(int digit) override;
-    void pressHintButton() override;
     void timerTick() override;
+    void chooseDan(MenuItem item) override;
+    void showMenuChecks() override;
 
   private:
+    // SAKUSEI (作成, making): the order of the 81 problems.
     void SAKUSEI();
+    // MAIN: the next problem, with half the tile picture; after the last one, the draw.
     void MAIN();
+    // KOTAE (答え, the answer): a right answer complete.
     void KOTAE();
+    // MATIGAI (間違い, a mistake): a wrong digit.
     void MATIGAI();
+    // HINT: the tile picture of the problem, half or whole as hintState says.
     void HINT();
+    // YOMI_S (読み, reading): the problem read aloud.
     void YOMI_S();
+    // YOMI: the answer read aloud, with the whole tile picture and a pause.
     void YOMI();
 
+    void pressHintButton();
     void pressOnlyDigit(int digit);
     void pressTensDigit(int digit);
     void pressOnesDigit(int digit);
     void completeAnswer();
+
+    DanSet dans_;
 };
 
 }  // namespace mirupot

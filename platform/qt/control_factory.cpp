@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "platform/qt/accessible_names.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/label_fit.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/line_view.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/qt_colour.h"
@@ -111,7 +111,7 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
             return nullptr;
     }
     widget->setObjectName(QString::fromStdString(controlName(spec.control)));
-    widget->setAccessibleName(accessibleNameOf(layout.id, spec.control));
+    widget->setAccessibleName(toQString(spec.accessibleName));
     if (auto* label = qobject_cast<QLabel*>(widget)) setLabelText(*label, toQString(spec.text));
     scaleControlWidget(*widget, spec, scale);
     return widget;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "match/board_controls.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/font_setup.h"
@@ -127,15 +128,25 @@ void LayoutWindow::paintEvent(QPaintEvent*) {
 }
 
 void LayoutWindow::keyPressEvent(QKeyEvent* event) {
+    // Fullscreen for a classroom's large display: the board scales as on any resize.
+    const bool plain = event->modifiers() == Qt::NoModifier && !event->isAutoRepeat();
+    if (plain && event->key() == Qt::Key_F11) {
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+        return;
+    }
+    if (plain && event->key() == Qt::Key_Escape && isFullScreen()) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        return;
+    }
     const std::optional<int> digit = digitOfKey(*event);
-    // The menu window's buttons 9 and 10 open windows; they stand for no digits.
+    // The menu window's buttons open windows; they stand for no digits.
     if (!digit || id_ == WindowId::Form1) {
         QWidget::keyPressEvent(event);
         return;
     }
     // A digit key is a click on its button: through the gate, and only while the pupil could
     // click it.
-    auto* button = qobject_cast<QAbstractButton*>(control(Command(*digit + 2)));
+    auto* button = qobject_cast<QAbstractButton*>(control(digitButton(*digit)));
     if (button != nullptr && !button->isHidden() && button->isEnabled()) button->click();
 }
 
@@ -206,7 +217,11 @@ void LayoutWindow::addMenus(const WindowLayout& layout, QMenuBar& bar) {
             action = parent != nullptr ? parent->addAction(toQString(spec.caption))
                                        : bar.addAction(toQString(spec.caption));
             const MenuItem item = spec.item;
-            connect(action, &QAction::triggered, this, [this, item] {
+            action->setCheckable(spec.checkable);
+            connect(action, &QAction::triggered, this, [this, item, action](bool checked) {
+                // Qt has just toggled the mark; the game decides it, so it goes back until the
+                // game says otherwise.
+                if (action->isCheckable()) action->setChecked(!checked);
                 gate_.deliver([this, item] {
                     if (events_ != nullptr) events_->menu(item);
                 });

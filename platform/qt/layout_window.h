@@ -21,7 +21,7 @@ class WindowSurface;
 //
 // The window may be resized: the client area, with every control, font, picture and figure on
 // it, scales uniformly to the largest board that fits below the menu bar, centred on the
-// window's back colour.
+// window's back colour. F11 toggles fullscreen and Esc leaves it, which is such a resize.
 class LayoutWindow : public QWidget {
     Q_OBJECT
 

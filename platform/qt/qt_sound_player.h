@@ -1,23 +1,30 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QByteArray>
 #include <QObject>
+#include <map>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/qt/decoded_sound.h"
 #include "platform/qt/preloading_sound_player.h"
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace mirupot {
 
-// Plays the game's WAV files with one preloaded QSoundEffect per file. Nothing here touches the
-// audio stack before preload() or the first play(), since opening it can take a while.
+class SinkPlayback;
+
+// Plays the game's WAV files, decoded into memory by libsndfile whatever their sample format,
+// through a QAudioSink of each sound's rate and channels. Nothing here touches the audio stack
+// before preload() or the first play(), since opening it can take a while.
 //
 // A synchronous play holds input in a nested event loop and always comes back: at the end of the
-// sound, on an error, or at the file's own length plus a small margin, whichever comes first
-// (Qt 6.4 may report the end far too late, or never). Without an output device, or for a file
+// sound, on an error, or at the sound's length plus a small margin, whichever comes first (the
+// sound server may report the end late, or never). Without an output device, or for a file
 // that is missing or cannot be decoded, play returns at once.
 class QtSoundPlayer : public PreloadingSoundPlayer {
   public:
@@ -26,27 +33,27 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
     QtSoundPlayer(const QtSoundPlayer&) = delete;
     QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
 
+    // Decodes the files; without an output device, nothing.
     void preload(const std::vector<std::string>& paths) override;
 
     void play(const std::string& path, PlayMode mode) override;
 
   private:
-    struct Sound {
-        QSoundEffect* effect = nullptr;  // owned by owner_
-        QElapsedTimer sinceLoad;
-    };
+    // Device, sample rate, channels.
+    using SinkKey = std::tuple<QByteArray, int, int>;
 
     static bool hasOutputDevice();
-    int durationMs(const std::string& path);
-    Sound& load(const std::string& path);
-    QSoundEffect* readyEffect(const std::string& path);
-    void waitForEnd(QSoundEffect& effect, int durationMs);
-    void stopCurrent();
+    const DecodedSound* sound(const std::string& path);
+    QAudioSink& sinkFor(const DecodedSound& sound);
+    void waitForEnd(const SinkPlayback& playback, int durationMs);
 
-    QObject owner_;
-    std::unordered_map<std::string, Sound> sounds_;
-    std::unordered_map<std::string, int> durations_;
-    QSoundEffect* current_ = nullptr;
+    QObject owner_;  // the sinks' parent
+    std::unordered_map<std::string, DecodedSound> sounds_;
+    // Kept for the player's life and reused: Qt 6.4's PulseAudio sink lets every pending event
+    // in, user input included, while it is destroyed, which would break a synchronous play's
+    // hold on input.
+    std::map<SinkKey, QAudioSink*> sinks_;
+    std::unique_ptr<SinkPlayback> current_;
     bool waiting_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_toolkit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,8 +9,8 @@
 #include <system_error>
 
 #include "platform/layout.h"
-#include "platform/qt/accessible_names.h"
 #include "platform/qt/hold_input.h"
+#include "platform/qt/label_text.h"
 #include "platform/qt/layout_window.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/program_directory.h"
@@ -91,6 +92,10 @@ void QtWindowToolkit::copyPicture(WindowId id, Control source, Control target) {
 
 void QtWindowToolkit::setInterval(WindowId id, Control timer, int milliseconds) {
     if (LayoutWindow* built = window(id)) built->setInterval(timer, milliseconds);
+}
+
+void QtWindowToolkit::setMenuChecked(WindowId id, MenuItem item, bool checked) {
+    if (QAction* action = menuAction(id, item)) action->setChecked(checked);
 }
 
 void QtWindowToolkit::cls(WindowId id) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "match/game_mode.h"
 #include "platform/qt/input_gate.h"
 #include "platform/window_toolkit.h"
 
@@ -39,6 +40,7 @@ class QtWindowToolkit : public WindowToolkit {
     void setText(WindowId window, Control textBox, std::string_view text) override;
     void copyPicture(WindowId window, Control source, Control target) override;
     void setInterval(WindowId window, Control timer, int milliseconds) override;
+    void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
 
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
@@ -70,7 +72,7 @@ class QtWindowToolkit : public WindowToolkit {
     // Looked up once: every sound is played by a path in it.
     mutable std::optional<std::string> programDirectory_;
     InputGate gate_;
-    std::array<std::unique_ptr<LayoutWindow>, 5> windows_;
+    std::array<std::unique_ptr<LayoutWindow>, kWindowCount> windows_;
 };
 
 }  // namespace mirupot

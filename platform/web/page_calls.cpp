@@ -12,6 +12,8 @@ EM_JS(void, js_set_back, (int window, int control, const char* colour),
       { MP.back(window, control, UTF8ToString(colour)); });
 EM_JS(void, js_set_visible, (int window, int control, int visible),
       { MP.visible(window, control, visible); });
+EM_JS(void, js_set_checked, (int window, int item, int checked),
+      { MP.checked(window, item, checked); });
 EM_JS(void, js_copy_picture, (int window, int source, int target),
       { MP.copyPicture(window, source, target); });
 EM_JS(void, js_set_interval, (int window, int timer, int milliseconds),
@@ -44,6 +46,9 @@ void setBack(int window, int control, const char* colour) {
 }
 void setVisible(int window, int control, int visible) {
     js_set_visible(window, control, visible);
+}
+void setChecked(int window, int item, int checked) {
+    js_set_checked(window, item, checked);
 }
 void copyPicture(int window, int source, int target) {
     js_copy_picture(window, source, target);

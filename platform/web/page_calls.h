@@ -12,6 +12,7 @@ void hide(int window);
 void setText(int window, int control, const char* text);
 void setBack(int window, int control, const char* colour);
 void setVisible(int window, int control, int visible);
+void setChecked(int window, int item, int checked);
 void copyPicture(int window, int source, int target);
 void setInterval(int window, int timer, int milliseconds);
 void cls(int window);

@@ -62,6 +62,10 @@ void WebWindowToolkit::copyPicture(WindowId window, Control source, Control targ
     page::copyPicture(index(window), controlKey(source), controlKey(target));
 }
 
+void WebWindowToolkit::setMenuChecked(WindowId window, MenuItem item, bool checked) {
+    page::setChecked(index(window), static_cast<int>(item), checked ? 1 : 0);
+}
+
 void WebWindowToolkit::setInterval(WindowId window, Control timer, int milliseconds) {
     // A window whose game takes no ticks runs no timer at all.
     const WindowEvents* handler = events(window);

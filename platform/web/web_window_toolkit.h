@@ -23,6 +23,7 @@ class WebWindowToolkit : public WindowToolkit {
     void setText(WindowId window, Control textBox, std::string_view text) override;
     void copyPicture(WindowId window, Control source, Control target) override;
     void setInterval(WindowId window, Control timer, int milliseconds) override;
+    void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
 
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;

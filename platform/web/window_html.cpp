@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "platform/picture_id.h"
-#include "platform/web/accessible_name.h"
 #include "platform/web/figure_svg.h"
 #include "platform/web/html_text.h"
 #include "platform/web/page_event.h"
@@ -59,7 +58,12 @@ void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown) 
     out += "<button type=\"button\" class=\"menu\"";
     attribute(out, "data-menu", menuItemName(menu.item));
     intAttribute(out, "data-m", static_cast<int>(menu.item));
-    if (menu.parent) out += " role=\"menuitem\"";
+    if (menu.checkable) {
+        // The game states every mark; the page only shows it.
+        out += " role=\"menuitemcheckbox\" aria-checked=\"false\"";
+    } else if (menu.parent) {
+        out += " role=\"menuitem\"";
+    }
     if (opensDropDown) out += " aria-haspopup=\"menu\" aria-expanded=\"false\"";
     std::string caption;
     const char key = appendMenuCaption(caption, menu.caption);
@@ -192,7 +196,7 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
     // A font taller than its label is centred on it, so that its digits stay whole.
     if (fontHundredthsOfPixel(spec.font) * 15 > spec.height * 100L) classes += " mid";
     openControl(out, "div", classes, spec);
-    if (const std::string_view name = accessibleNameOf(spec); !name.empty()) {
+    if (const std::string_view name = spec.accessibleName; !name.empty()) {
         out += " role=\"group\"";
         attribute(out, "aria-label", name);
         if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
@@ -211,7 +215,7 @@ void appendButton(std::string& out, const ControlSpec& spec) {
     classes += fontClass(spec.font);
     openControl(out, "button", classes, spec);
     out += " type=\"button\"";
-    if (const std::string_view name = accessibleNameOf(spec); !name.empty())
+    if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
     out += " style=\"";
     appendPlace(out, spec);
@@ -228,7 +232,7 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
     if (spec.border) classes += " sunken";
     openControl(out, "div", classes, spec);
     out += " role=\"textbox\" aria-readonly=\"true\"";
-    if (const std::string_view name = accessibleNameOf(spec); !name.empty())
+    if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
     out += " style=\"";
     appendPlace(out, spec);
@@ -240,7 +244,7 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
 }
 
 void appendPictureBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
-    const std::string_view name = accessibleNameOf(spec);
+    const std::string_view name = spec.accessibleName;
     openControl(out, "div", "pic", spec);
     if (!name.empty()) {
         out += " role=\"img\"";
@@ -275,7 +279,7 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
             appendButton(out, spec);
             break;
         case ControlKind::Image:
-            appendPictureImage(out, spec.picture, &spec, accessibleNameOf(spec));
+            appendPictureImage(out, spec.picture, &spec, spec.accessibleName);
             break;
         case ControlKind::Picture:
             appendPictureBox(out, spec, layout);

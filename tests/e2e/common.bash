@@ -11,6 +11,11 @@ fail() {
     exit 1
 }
 
+# The program under test runs in a desktop session of its own, with a private session bus
+# (dbus-run-session: ends with the session). Without one, libdbus would start a bus for the X
+# display by itself (dbus-launch), which outlives the program and keeps strace waiting.
+session=(dbus-run-session --)
+
 # start_null_sink <work dir>: a private PulseAudio server playing into a null sink, so that
 # sounds really take their time; HOME and XDG_RUNTIME_DIR move into the work dir. Sets
 # pulse_pid; stop_null_sink ends it. Skips the test where no server can be started.
@@ -31,7 +36,21 @@ start_null_sink() {
     pactl set-default-sink nullout 2>/dev/null || skip "the PulseAudio server does not answer"
 }
 
+# keep_null_sink_running: a silent low-latency stream into the null sink for as long as the
+# server runs. Left idle, the null sink schedules up to two seconds ahead and takes a new stream
+# only then (about 0.8-1.7 s after it connects, measured), where a real device starts it at once;
+# kept running, it starts one within about 10 ms, as a sound card does.
+keep_null_sink_running() {
+    pacat --latency-msec=10 --raw --format=s16le --rate=44100 --channels=2 /dev/zero &
+    silence_pid=$!
+    # Until the null sink's leftover schedule has run out.
+    sleep 2.5
+}
+
 stop_null_sink() {
+    if [ -n "${silence_pid:-}" ] && kill "$silence_pid" 2>/dev/null; then
+        wait "$silence_pid" 2>/dev/null
+    fi
     if [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; then
         for _ in $(seq 50); do
             kill -0 "$pulse_pid" 2>/dev/null || break
@@ -60,4 +79,32 @@ click_menu_button() {
     xdotool mousemove $(((60 + 4440 + 1507) / 15)) $(((1020 + 2160 + 307) / 15))
     sleep 0.3
     xdotool click 1
+}
+
+# heard_spans <sound file>: the stretches of sound in anything sox reads, one "start length" in
+# milliseconds a line. Sound is a 10 ms window whose peak (of any channel) is above -40 dB; gaps
+# shorter than 60 ms do not count, so a chime of two notes is one stretch.
+heard_spans() {
+    sox "$1" -t dat - | awk '
+        /^;/ { next }
+        {
+            window = int($1 * 100)
+            for (i = 2; i <= NF; i++) {
+                level = $i + 0  # sox ends each line with a blank field
+                if (level > 0.01 || level < -0.01) loud[window] = 1
+            }
+            if (window > last) last = window
+        }
+        END {
+            start = -1
+            for (w = 0; w <= last + 7; w++) {
+                if (loud[w]) {
+                    if (start < 0) start = w
+                    end = w
+                } else if (start >= 0 && w - end > 6) {
+                    print start * 10, (end - start + 1) * 10
+                    start = -1
+                }
+            }
+        }'
 }

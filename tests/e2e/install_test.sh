@@ -10,7 +10,8 @@ app_id=io.github.mirupot.Mirupot
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-for tool in cmake desktop-file-validate appstreamcli strace timeout xvfb-run openbox xdotool; do
+for tool in cmake desktop-file-validate appstreamcli strace timeout xvfb-run dbus-run-session \
+    openbox xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -x "$program" ] || fail "no program at $1"

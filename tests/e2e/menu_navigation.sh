@@ -5,13 +5,14 @@ set -u
 
 program=$1
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run openbox xdotool; do
+for tool in xvfb-run dbus-run-session openbox xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
 if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
     # A small screen keeps the board at its own size, so the layout's places are the clicks'.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
+    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
+        bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -38,7 +39,7 @@ wait_for "the menu window did not appear" visible 'VER1\.0'
 
 # The menu plays nothing: the audio stack waits for a game window.
 sleep 0.5
-grep -qE 'libQt6Multimedia|libmirupot-sound' "/proc/$pid/maps" &&
+grep -qE 'libQt6Multimedia|libmirupot-sound|libsndfile' "/proc/$pid/maps" &&
     fail "the menu window loaded the audio stack"
 click_menu_button
 wait_for "the menu button did not open Form5" visible "$game_title"

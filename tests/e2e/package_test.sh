@@ -1,7 +1,7 @@
 #!/bin/bash
 # The Debian package CPack makes: its control fields, its files, dependencies that name the
-# libraries and what Qt loads at run time, and a program that, unpacked into a scratch root,
-# starts and reads its sounds from that root's /usr/share/mirupot.
+# libraries and what Qt loads at run time, no error or warning from lintian, and a program that,
+# unpacked into a scratch root, starts and reads its sounds from that root's /usr/share/mirupot.
 set -u
 
 program=$(readlink -f "$1")
@@ -10,7 +10,8 @@ app_id=io.github.mirupot.Mirupot
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file strace timeout xvfb-run openbox xdotool; do
+for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file lintian strace timeout xvfb-run \
+    dbus-run-session openbox xdotool; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 [ -x "$program" ] || fail "no program at $1"
@@ -42,8 +43,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$')
-for needed in libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-qpa-plugins fonts-ipafont-gothic \
-    libc6 libstdc++6; do
+for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libqt6svg6 qt6-qpa-plugins \
+    fonts-ipafont-gothic libc6 libstdc++6; do
     echo "$names" | grep -qxF "$needed" || fail "Depends lacks $needed: $depends"
 done
 # Every dependency is a real package: this machine runs the program, so each is installed.
@@ -61,6 +62,11 @@ for path in /usr/bin/mirupot /usr/lib/mirupot/libmirupot-sound.so \
     grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
 ! grep -v '^/usr/' "$work/contents" | grep -qv '^/$' || fail "the package installs outside /usr"
+
+# Debian's own checks; its informational tags (hardening notes and the like) do not count.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -E '^[EW]: ' "$work/lintian.log" || tail -3 "$work/lintian.log")"
+echo "lintian: no error or warning"
 
 dpkg -x "$deb" "$work/root" || fail "dpkg -x failed"
 file "$work/root/usr/bin/mirupot" | grep -q ', stripped' || fail "the packaged program is not stripped"

@@ -12,7 +12,7 @@ slack_ms=500   # scheduling on a busy test machine
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 [ -x "$probe" ] || skip "sound_probe is not built"
-for tool in pulseaudio pactl xvfb-run xdotool sox; do
+for tool in pulseaudio pactl xvfb-run dbus-run-session xdotool sox soxi; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
@@ -33,7 +33,7 @@ missing="$work/NOSUCH.WAV"
 
 # Runs the probe, prints what it measured, and leaves it in $out.
 probe() {
-    out=$(timeout 60 xvfb-run -a "$probe" "$@" 2>"$work/probe.log")
+    out=$(timeout 60 xvfb-run -a "${session[@]}" "$probe" "$@" 2>"$work/probe.log")
     local status=$?
     echo "sound_probe $*:"
     echo "$out"

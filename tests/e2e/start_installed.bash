@@ -3,14 +3,15 @@
 # program under Xvfb with a window manager and no sound device, in a scratch working directory,
 # and opens Form5 from the menu. The program must stay up, list <data directory> for its sounds
 # and load <audio module> once Form5 shows (with no device it loads no sound), opening no sound
-# from anywhere else. Needs $work, fail, strace, xvfb-run, openbox and xdotool.
+# from anywhere else. Needs $work, common.bash, strace, xvfb-run, dbus-run-session, openbox and
+# xdotool.
 
 start_installed() {
     local program=$1 data=$2 module=$3
     local run="$work/run"
     mkdir -p "$run/home" && mkdir -m 700 "$run/xdg"
     (cd "$run" && HOME="$run/home" XDG_RUNTIME_DIR="$run/xdg" PULSE_SERVER=/dev/null \
-        timeout 120 xvfb-run -a -s "-screen 0 800x600x24" \
+        timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
         bash "$(dirname "${BASH_SOURCE[0]}")/start_installed.bash" inside "$program") \
         >"$run/out.log" 2>&1 ||
         fail "$program under Xvfb: $(tail -5 "$run/out.log")"

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "column_board.h"
+#include "match/board_controls.h"
 #include "match/texts.h"
-#include "modes/column/partial_products.h"
+#include "modes/column/column_controls.h"
 
 namespace mirupot {
 namespace {
@@ -79,13 +83,38 @@ TEST(ColumnBadInput, ZeroForTheHighestPlaceIsNeverTaken) {
     }
 }
 
-// A pupil who presses anything at any moment, restarts and changes the level at will: whatever
-// happens, the board stays one the rules can produce.
+// The 20 lines of the two cards, cells numbered 1 to 32 row by row.
+std::vector<std::array<int, 4>> bingoLines() {
+    std::vector<std::array<int, 4>> lines;
+    for (const int first : {1, 17}) {
+        for (int i = 0; i < 4; ++i) {
+            lines.push_back(
+                {first + 4 * i, first + 4 * i + 1, first + 4 * i + 2, first + 4 * i + 3});
+            lines.push_back({first + i, first + i + 4, first + i + 8, first + i + 12});
+        }
+        lines.push_back({first, first + 5, first + 10, first + 15});
+        lines.push_back({first + 3, first + 6, first + 9, first + 12});
+    }
+    return lines;
+}
+
+// A digit as a label shows it, or -1.
+int digitOf(const std::string& caption) {
+    return caption.size() == 1 && caption[0] >= '0' && caption[0] <= '9' ? caption[0] - '0' : -1;
+}
+
+// A pupil who presses anything at any moment, restarts and changes the level at will. The test
+// keeps its own account of the match from what the pupil saw and heard: the problem on the
+// board, whose turn the arrow showed, whether the buzzer sounded before the answer was complete.
+// From it follow which cells must be red, whether the match is won and which problem is on show;
+// whatever happens, the board must agree.
 class Mischief {
   public:
     Mischief(GameMode mode, std::uint32_t seed) : board(mode, seed), engine(seed) {}
 
     void act() {
+        const Seen before = see();
+        const auto mark = board.toolkit.mark();
         const int roll = pick(100);
         if (roll < 45) {
             board.answerRight();
@@ -94,37 +123,69 @@ class Mischief {
         } else if (roll < 85) {
             board.press(pick(10));
         } else if (roll < 90) {
-            board.start();
+            if (board.start()) {
+                started_ = true;
+                marked_.clear();
+                missed_ = false;
+                problem_ = 1;
+            }
+            return;
         } else if (roll < 95) {
             board.window.menu(MenuItem::L1);
         } else {
             board.window.menu(MenuItem::L2);
         }
+        if (!started_) return;
+
+        const auto sounds = board.toolkit.soundsSince(mark);
+        if (std::find(sounds.begin(), sounds.end(), "BUU.WAV sync") != sounds.end()) missed_ = true;
+        const Seen after = see();
+        const bool answered = after.counter != before.counter || (after.won && !before.won);
+        if (!answered) return;
+        // A complete answer without a wrong digit marks every cell of the answering side's card
+        // that shows its product.
+        if (!missed_) {
+            const int first = before.leftToAnswer ? 1 : 17;
+            for (int cell = first; cell < first + 16; ++cell) {
+                if (board.caption(cardCell(cell)) == " " + std::to_string(before.product))
+                    marked_.insert(cell);
+            }
+        }
+        missed_ = false;
+        ++problem_;
     }
 
     void expectSaneBoard() const {
-        const MatchState& s = board.state();
         for (int cell = 1; cell <= 32; ++cell) {
-            const bool marked = s.cardMarks[static_cast<std::size_t>(cell)] == kMarked;
-            ASSERT_EQ(board.back(Label(cell)), marked ? colours::Red : colours::LightGreen) << cell;
+            ASSERT_EQ(colourName(board.back(cardCell(cell))),
+                      colourName(marked_.count(cell) ? colours::Red : colours::LightGreen))
+                << "cell " << cell;
         }
-        ASSERT_EQ(board.caption(Label(36)), "");
-        if (s.problemOpen == 0) return;  // before the first start or after the draw
-        if (s.matchOver == 1) {
+        ASSERT_EQ(board.caption(kAnswerOnes), "");
+        if (!started_) return;
+        const bool lineComplete =
+            std::any_of(kLines.begin(), kLines.end(), [this](const std::array<int, 4>& line) {
+                return std::all_of(line.begin(), line.end(),
+                                   [this](int cell) { return marked_.count(cell) != 0; });
+            });
+        ASSERT_EQ(board.won(), lineComplete);
+        if (board.won()) {
             ASSERT_EQ(board.prompt(), kBingoText);
-            ASSERT_TRUE(board.won());
-            ASSERT_FALSE(board.visible(Command(2)));
+            ASSERT_FALSE(board.visible(digitButton(0)));
             return;
         }
-        ASSERT_GE(s.problemIndex, 1);
-        ASSERT_LE(s.problemIndex, 32);
-        ASSERT_EQ(board.caption(Text(6)), blankNumber(s.problemIndex));
-        ASSERT_FALSE(board.won());
+        if (problem_ > 32) {
+            ASSERT_EQ(board.prompt(), kDrawText);
+            return;
+        }
+        ASSERT_EQ(board.caption(kProblemCounter), " " + std::to_string(problem_));
         static const std::set<std::string_view> kPrompts{kAskThousands, kAskHundreds, kAskTens,
                                                          kThenHundreds, kThenTens,    kThenOnes};
         ASSERT_EQ(kPrompts.count(board.prompt()), 1u) << board.prompt();
-        if (s.entryCount == 0) {
-            ASSERT_EQ(board.prompt(), askFor(s.currentProduct));
+        const Seen now = see();
+        ASSERT_GT(now.product, 0) << "no problem on the board";
+        if (board.answerRow() == std::array<std::string, 4>{}) {
+            ASSERT_EQ(board.prompt(), askFor(now.product));
         }
         if (board.mode == GameMode::TwoByTwo) expectPartialProductsOfTheProblemOrNone();
     }
@@ -132,6 +193,42 @@ class Mischief {
     ColumnBoard board;
 
   private:
+    // What the pupil reads off the board.
+    struct Seen {
+        std::string counter;
+        bool leftToAnswer = true;
+        bool won = false;
+        int multiplicand = 0;
+        int multiplierTens = 0;  // Form4
+        int multiplierOnes = 0;
+        int product = 0;  // 0 while no problem is on show
+    };
+
+    Seen see() const {
+        Seen seen;
+        seen.counter = board.caption(kProblemCounter);
+        seen.leftToAnswer = board.visible(kLeftTurnArrow);
+        seen.won = board.won();
+        for (const Control place : {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes}) {
+            if (const int digit = digitOf(board.caption(place)); digit >= 0)
+                seen.multiplicand = 10 * seen.multiplicand + digit;
+        }
+        int multiplier = 0;
+        if (board.mode == GameMode::TwoByTwo) {
+            seen.multiplierTens = std::max(digitOf(board.caption(kMultiplier)), 0);
+            seen.multiplierOnes = std::max(digitOf(board.caption(kMultiplierOnes)), 0);
+            multiplier = 10 * seen.multiplierTens + seen.multiplierOnes;
+        } else {
+            // " 7": a blank, then the digit.
+            const std::string caption = board.caption(kMultiplier);
+            if (caption.size() == 2 && caption[0] == ' ')
+                multiplier = std::max(digitOf(caption.substr(1)), 0);
+            seen.multiplierOnes = multiplier;
+        }
+        seen.product = seen.multiplicand * multiplier;
+        return seen;
+    }
+
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
 
     void pressRightDigit() {
@@ -140,19 +237,32 @@ class Mischief {
         if (place < product.size()) board.press(product[place] - '0');
     }
 
+    // The written method's partial products of the problem on the board: the multiplicand times
+    // the multiplier's ones digit, then times its tens digit one place further left.
     void expectPartialProductsOfTheProblemOrNone() const {
         const auto shown = board.partialProducts();
         if (shown == std::array<std::string, 6>{}) return;
-        const MatchState& s = board.state();
-        const Problem& problem = s.problems[static_cast<std::size_t>(s.problemIndex)];
-        const auto row = partialProductCaptions(problem.multiplicand * (problem.multiplier % 10));
-        ASSERT_TRUE(row);
-        const std::array<std::string, 6> expected{(*row)[0], (*row)[1], (*row)[2],
-                                                  (*row)[0], (*row)[1], (*row)[2]};
+        const Seen now = see();
+        std::array<std::string, 6> expected;
+        for (const int row : {0, 1}) {
+            const int value =
+                now.multiplicand * (row == 0 ? now.multiplierOnes : now.multiplierTens);
+            const std::string digits = std::to_string(value);
+            // Hundreds, tens, ones: the hundreds stays empty for a two-digit value.
+            const std::string padded = std::string(3 - digits.size(), ' ') + digits;
+            for (std::size_t i = 0; i < 3; ++i)
+                expected[3 * static_cast<std::size_t>(row) + i] =
+                    padded[i] == ' ' ? "" : std::string(1, padded[i]);
+        }
         ASSERT_EQ(shown, expected);
     }
 
+    const std::vector<std::array<int, 4>> kLines = bingoLines();
     std::mt19937 engine;
+    bool started_ = false;
+    std::set<int> marked_;
+    bool missed_ = false;
+    int problem_ = 0;
 };
 
 TEST(ColumnBadInput, AnythingAtAnyMomentLeavesABoardTheRulesCanProduce) {
@@ -184,9 +294,9 @@ TEST(ColumnBadInput, StartingAgainAtEachPressOfAnAnswerAlwaysBeginsAFreshMatch) 
             EXPECT_EQ(board.state().entryCount, 0);
             EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
             EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
-            EXPECT_EQ(board.caption(Text(6)), " 1");
-            EXPECT_TRUE(board.visible(Image(1)));
-            EXPECT_FALSE(board.visible(Image(7)));
+            EXPECT_EQ(board.caption(kProblemCounter), " 1");
+            EXPECT_TRUE(board.visible(kLeftTurnArrow));
+            EXPECT_FALSE(board.visible(kFirstRedMark));
         }
     }
 }

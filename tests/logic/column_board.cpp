@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "modes/column/column_controls.h"
+
 namespace mirupot::testing {
 
 namespace {
@@ -85,12 +87,16 @@ void ColumnBoard::answerAfterMiss() {
 }
 
 std::array<std::string, 4> ColumnBoard::answerRow() const {
-    return {caption(Label(40)), caption(Label(41)), caption(Label(35)), caption(Label(36))};
+    return {caption(kAnswerThousands), caption(kAnswerHundreds), caption(kAnswerTens),
+            caption(kAnswerOnes)};
 }
 
 std::array<std::string, 6> ColumnBoard::partialProducts() const {
     std::array<std::string, 6> labels;
-    for (int i = 0; i < 6; ++i) labels[static_cast<std::size_t>(i)] = caption(Label(43 + i));
+    for (std::size_t i = 0; i < 3; ++i) {
+        labels[i] = caption(kFirstPartialRow[i]);
+        labels[3 + i] = caption(kSecondPartialRow[i]);
+    }
     return labels;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "match/game_mode.h"
 #include "modes/column/column_window.h"
 #include "support/recording_toolkit.h"
@@ -84,7 +85,7 @@ class ColumnBoard {
 
     bool start() { return toolkit.menu(form, MenuItem::HAJIMARI); }
     bool choose(MenuItem item) { return toolkit.menu(form, item); }
-    bool press(int digit) { return toolkit.click(form, Command(digit + 2)); }
+    bool press(int digit) { return toolkit.click(form, digitButton(digit)); }
     // Each decimal digit of the number, highest first.
     void pressNumber(int value);
     // The product's digits from the place the entry now expects.
@@ -96,12 +97,12 @@ class ColumnBoard {
     std::string caption(Control control) const { return toolkit.caption(form, control); }
     bool visible(Control control) const { return toolkit.visible(form, control); }
     Colour back(Control control) const { return toolkit.backColor(form, control); }
-    std::string prompt() const { return caption(Text(5)); }
+    std::string prompt() const { return caption(kMessage); }
     // Thousands, hundreds, tens, ones as the answer row shows them.
     std::array<std::string, 4> answerRow() const;
     // Label43 to Label48.
     std::array<std::string, 6> partialProducts() const;
-    bool won() const { return visible(Label(37)); }
+    bool won() const { return visible(kWinText); }
     bool drawn() const;
 };
 

@@ -1,12 +1,14 @@
-#include "match/column_deal.h"
+#include "modes/column/column_deal.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 #include "column_board.h"
-#include "match/texts.h"
+#include "match/board_controls.h"
 #include "modes/column/problem_set.h"
 #include "platform/clock_random_source.h"
 #include "support/scripted_random.h"
@@ -15,17 +17,11 @@ namespace mirupot {
 namespace {
 
 using testing::ColumnBoard;
+using testing::Factors;
 using testing::kEvenInOrder;
 using testing::kOddInOrder;
 using testing::queueDealPass;
 using testing::ScriptedRandom;
-
-std::vector<int> problemsBehind(const MatchState& state, int firstCell) {
-    std::vector<int> problems;
-    for (int cell = firstCell; cell < firstCell + 16; ++cell)
-        problems.push_back(state.cellProblems[static_cast<std::size_t>(cell)]);
-    return problems;
-}
 
 std::vector<int> sorted(std::vector<int> values) {
     std::sort(values.begin(), values.end());
@@ -35,17 +31,32 @@ std::vector<int> sorted(std::vector<int> values) {
 const std::vector<int> kOdd(kOddInOrder.begin(), kOddInOrder.end());
 const std::vector<int> kEven(kEvenInOrder.begin(), kEvenInOrder.end());
 
-// Each side is dealt its own problems, each once, and each cell holds its problem's product.
-void expectDealtFairly(const MatchState& state) {
-    EXPECT_EQ(sorted(problemsBehind(state, 1)), kOdd);
-    EXPECT_EQ(sorted(problemsBehind(state, 17)), kEven);
-    for (int cell = 1; cell <= 32; ++cell) {
-        const auto problem =
-            static_cast<std::size_t>(state.cellProblems[static_cast<std::size_t>(cell)]);
-        EXPECT_EQ(state.cardNumbers[static_cast<std::size_t>(cell)],
-                  state.problems[problem].product)
-            << "cell " << cell;
-    }
+constexpr std::size_t at(int index) {
+    return static_cast<std::size_t>(index);
+}
+
+// The numbers a card shows, cell by cell.
+std::vector<int> cardOf(const MatchState& state, int firstCell) {
+    std::vector<int> numbers;
+    for (int cell = firstCell; cell < firstCell + 16; ++cell)
+        numbers.push_back(state.cardNumbers[at(cell)]);
+    return numbers;
+}
+
+// The products of problems 1, 3, ..., 31 (odd) or 2, 4, ..., 32, worked out from their factors.
+std::vector<int> productsOf(const MatchState& state, int parity) {
+    std::vector<int> products;
+    for (int problem = 2 - parity; problem <= 32; problem += 2)
+        products.push_back(state.problems[at(problem)].multiplicand *
+                           state.problems[at(problem)].multiplier);
+    return products;
+}
+
+// Each side's card shows the products of exactly the problems that side will be asked: Left the
+// odd-numbered ones, Right the even-numbered ones, in any order.
+void expectEachSideShowsItsOwnProducts(const MatchState& state) {
+    EXPECT_EQ(sorted(cardOf(state, 1)), sorted(productsOf(state, 1)));
+    EXPECT_EQ(sorted(cardOf(state, 17)), sorted(productsOf(state, 0)));
 }
 
 MatchState withProblems(GameMode mode, RandomSource& random) {
@@ -54,13 +65,42 @@ MatchState withProblems(GameMode mode, RandomSource& random) {
     return state;
 }
 
+// Problem i is (10 + i) x 1, so that the number in a cell tells which problem it stands for.
+MatchState withNumberedProblems() {
+    MatchState state;
+    for (int i = 1; i <= 32; ++i) {
+        const auto product = static_cast<std::int16_t>(10 + i);
+        state.problems[at(i)] = {product, 1, product};
+    }
+    return state;
+}
+
+// Under withNumberedProblems: the problem behind each cell of a card, as its number shows it.
+std::vector<int> problemsBehind(const MatchState& state, int firstCell) {
+    std::vector<int> problems;
+    for (const int number : cardOf(state, firstCell)) problems.push_back(number - 10);
+    return problems;
+}
+
+// Each side is dealt its own problems, each once, and the deal's record of them agrees.
+void expectDealtFairly(const MatchState& state) {
+    EXPECT_EQ(sorted(problemsBehind(state, 1)), kOdd);
+    EXPECT_EQ(sorted(problemsBehind(state, 17)), kEven);
+    for (int cell = 1; cell <= 32; ++cell)
+        EXPECT_EQ(state.cellProblems[at(cell)], state.cardNumbers[at(cell)] - 10)
+            << "cell " << cell;
+}
+
 TEST(ColumnDeal, ScriptedSourcesDealEachSideItsOwnProblems) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         ScriptedRandom random(seed);
         MatchState state = withProblems(GameMode::TwoThreeByOne, random);
         dealColumnCards(random, state);
-        expectDealtFairly(state);
+        expectEachSideShowsItsOwnProducts(state);
+        MatchState numbered = withNumberedProblems();
+        dealColumnCards(random, numbered);
+        expectDealtFairly(numbered);
     }
 }
 
@@ -69,32 +109,78 @@ TEST(ColumnDeal, TheRealRandomSourceDealsEachSideItsOwnProblems) {
     for (int deal = 0; deal < 200; ++deal) {
         MatchState state = withProblems(GameMode::TwoByTwo, random);
         dealColumnCards(random, state);
-        expectDealtFairly(state);
+        expectEachSideShowsItsOwnProducts(state);
+        MatchState numbered = withNumberedProblems();
+        dealColumnCards(random, numbered);
+        expectDealtFairly(numbered);
         if (::testing::Test::HasFailure()) break;
     }
+}
+
+// 32 problems each mode can pose, and their products as a pupil works them out: in Form4 the
+// multiplier is the multiplicand's ones digit written twice, 23 x 33.
+std::vector<Factors> problemsFor(GameMode mode) {
+    std::vector<Factors> problems;
+    for (int i = 1; problems.size() < 32; ++i) {
+        switch (mode) {
+            case GameMode::TwoByOne:
+                problems.push_back({10 + 2 * i, i % 9 + 1});
+                break;
+            case GameMode::TwoThreeByOne:
+                problems.push_back({10 + 29 * i, i % 9 + 1});
+                break;
+            default:
+                if ((10 + i) % 10 != 0) problems.push_back({10 + i, 11 * ((10 + i) % 10)});
+                break;
+        }
+    }
+    return problems;
+}
+
+// " 1234": a blank, then the digits.
+std::string cellText(const Factors& problem) {
+    return " " + std::to_string(problem.multiplicand * problem.multiplier);
+}
+
+std::vector<std::string> sortedTexts(std::vector<std::string> texts) {
+    std::sort(texts.begin(), texts.end());
+    return texts;
 }
 
 // A match started in the window: every cell shows " <product of its problem>".
 TEST(ColumnDeal, EveryCellShowsTheProductOfItsProblemWithALeadingBlank) {
     for (const GameMode mode : {GameMode::TwoByOne, GameMode::TwoThreeByOne, GameMode::TwoByTwo}) {
+        SCOPED_TRACE(testing::modeName(mode));
+        const std::vector<Factors> problems = problemsFor(mode);
+        // Dealt in order: cell k shows problem 2k - 1, cell 16 + k problem 2k.
+        ColumnBoard inOrder(mode);
+        inOrder.queueMatchInOrder(problems);
+        ASSERT_TRUE(inOrder.start());
+        for (int k = 1; k <= 16; ++k) {
+            EXPECT_EQ(inOrder.caption(cardCell(k)), cellText(problems[at(2 * k - 2)])) << k;
+            EXPECT_EQ(inOrder.caption(cardCell(16 + k)), cellText(problems[at(2 * k - 1)]))
+                << 16 + k;
+        }
+        // Dealt at random: each card shows its own side's products.
         for (std::uint32_t seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(seed);
             ColumnBoard board(mode, seed);
-            board.start();
-            const MatchState& state = board.state();
-            expectDealtFairly(state);
-            for (int cell = 1; cell <= 32; ++cell) {
-                const auto problem =
-                    static_cast<std::size_t>(state.cellProblems[static_cast<std::size_t>(cell)]);
-                EXPECT_EQ(board.caption(Label(cell)), blankNumber(state.problems[problem].product));
-            }
+            board.queueProblems(problems);
+            ASSERT_TRUE(board.start());
+            std::array<std::vector<std::string>, 2> shown, expected;
+            for (int cell = 1; cell <= 32; ++cell)
+                shown[cell <= 16 ? 0 : 1].push_back(board.caption(cardCell(cell)));
+            for (std::size_t i = 0; i < problems.size(); ++i)
+                expected[i % 2].push_back(cellText(problems[i]));
+            EXPECT_EQ(sortedTexts(shown[0]), sortedTexts(expected[0]));
+            EXPECT_EQ(sortedTexts(shown[1]), sortedTexts(expected[1]));
         }
     }
 }
 
 TEST(ColumnDeal, CellsTakeProblemNumbersInTheOrderOfTheirFirstDraw) {
     ScriptedRandom random;
-    MatchState state = withProblems(GameMode::TwoByOne, random);
+    MatchState state = withNumberedProblems();
     // Odd numbers from 31 down, each followed by an even one, one above 32 and a repeat: only
     // first appearances count.
     std::vector<int> odd(kOdd.rbegin(), kOdd.rend());
@@ -122,7 +208,7 @@ TEST(ColumnDeal, CellsTakeProblemNumbersInTheOrderOfTheirFirstDraw) {
 // after it.
 TEST(ColumnDeal, EachPassMakesExactlyTwoThousandDraws) {
     ScriptedRandom random;
-    MatchState state = withProblems(GameMode::TwoByOne, random);
+    MatchState state = withNumberedProblems();
     for (int i = 0; i < 1999; ++i) random.queueDraw(kOdd[static_cast<std::size_t>(i % 15)], 100);
     random.queueDraw(31, 100);
     std::array<int, 16> evenOrder = kEvenInOrder;
@@ -151,7 +237,7 @@ TEST(ColumnDeal, APassThatMissesANumberDrawsOnUntilItComes) {
           ShortfallCase{"Right without 32", false, 32}}) {
         SCOPED_TRACE(c.name);
         ScriptedRandom random;
-        MatchState state = withProblems(GameMode::TwoByOne, random);
+        MatchState state = withNumberedProblems();
         const std::vector<int>& own = c.leftFallsShort ? kOdd : kEven;
         std::vector<int> others;
         std::copy_if(own.begin(), own.end(), std::back_inserter(others),
@@ -177,7 +263,7 @@ TEST(ColumnDeal, APassThatMissesANumberDrawsOnUntilItComes) {
 
 TEST(ColumnDeal, APassWithoutOneAcceptedDrawStillDealsTheWholeCard) {
     ScriptedRandom random;
-    MatchState state = withProblems(GameMode::TwoByOne, random);
+    MatchState state = withNumberedProblems();
     for (int i = 0; i < 2000; ++i) random.queueDraw(i % 2 == 0 ? 50 : 2, 100);
     queueDealPass(random, kOddInOrder);
     dealColumnCards(random, state);

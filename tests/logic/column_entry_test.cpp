@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "column_board.h"
+#include "match/board_controls.h"
 #include "match/texts.h"
+#include "modes/column/column_controls.h"
 
 namespace mirupot {
 namespace {
@@ -157,26 +159,26 @@ std::vector<int> leftCellsHolding(const ColumnBoard& board, int product) {
 void expectTaken(const ColumnBoard& board, const Press& press, std::size_t before) {
     EXPECT_EQ(board.answerRow(), press.row);
     EXPECT_EQ(board.prompt(), press.prompt);
-    EXPECT_TRUE(board.visible(Image(7)));
+    EXPECT_TRUE(board.visible(kFirstRedMark));
     EXPECT_TRUE(board.toolkit.soundsSince(before).empty());
-    EXPECT_EQ(board.caption(Text(6)), " 1");
+    EXPECT_EQ(board.caption(kProblemCounter), " 1");
 }
 
 void expectWrong(const ColumnBoard& board, int product, bool circleBefore, std::size_t before) {
     const RecordingToolkit& toolkit = board.toolkit;
     EXPECT_EQ(toolkit.soundsSince(before), std::vector<std::string>{"BUU.WAV sync"});
     const auto buzzer = toolkit.find(soundEntry("BUU.WAV", PlayMode::Sync), before);
-    const auto rowEmptied = toolkit.find(captionEntry(board.form, Label(35), ""), before);
-    const auto plainFace = toolkit.find(pictureEntry(board.form, Picture(3), Picture(1)), before);
+    const auto rowEmptied = toolkit.find(captionEntry(board.form, kAnswerTens, ""), before);
+    const auto plainFace = toolkit.find(pictureEntry(board.form, kPlainFace, kFace), before);
     EXPECT_LT(rowEmptied, buzzer);
     EXPECT_LT(buzzer, plainFace);
     EXPECT_NE(plainFace, std::string::npos);
-    EXPECT_EQ(toolkit.picture(board.form, Picture(1)), PictureId::PlainFace);
+    EXPECT_EQ(toolkit.picture(board.form, kFace), PictureId::PlainFace);
     EXPECT_EQ(board.answerRow(), Row{});
     EXPECT_EQ(board.prompt(), askFor(product));
     // The red circle stays as it was, and so does the problem.
-    EXPECT_EQ(board.visible(Image(7)), circleBefore);
-    EXPECT_EQ(board.caption(Text(6)), " 1");
+    EXPECT_EQ(board.visible(kFirstRedMark), circleBefore);
+    EXPECT_EQ(board.caption(kProblemCounter), " 1");
 }
 
 void expectRight(const ColumnBoard& board, const EntryCase& c, int digit, std::size_t before) {
@@ -184,10 +186,10 @@ void expectRight(const ColumnBoard& board, const EntryCase& c, int digit, std::s
     const WindowId form = board.form;
     const int product = c.factors.multiplicand * c.factors.multiplier;
     // The circle, the laughing face and the ones digit, then the board clears.
-    const auto circle = toolkit.find(visibleEntry(form, Image(8), true), before);
-    const auto laughing = toolkit.find(pictureEntry(form, Picture(2), Picture(1)), before);
-    const auto ones = toolkit.find(captionEntry(form, Label(36), digitText(digit)), before);
-    const auto cleared = toolkit.find(captionEntry(form, Label(36), ""), before);
+    const auto circle = toolkit.find(visibleEntry(form, kSecondRedMark, true), before);
+    const auto laughing = toolkit.find(pictureEntry(form, kLaughingFace, kFace), before);
+    const auto ones = toolkit.find(captionEntry(form, kAnswerOnes, digitText(digit)), before);
+    const auto cleared = toolkit.find(captionEntry(form, kAnswerOnes, ""), before);
     EXPECT_LT(circle, laughing);
     EXPECT_LT(laughing, ones);
     EXPECT_LT(ones, cleared);
@@ -196,14 +198,14 @@ void expectRight(const ColumnBoard& board, const EntryCase& c, int digit, std::s
     const std::vector<int> cells = leftCellsHolding(board, product);
     ASSERT_FALSE(cells.empty());
     for (const int cell : cells)
-        EXPECT_EQ(board.back(Label(cell)), c.marks ? colours::Red : colours::LightGreen) << cell;
+        EXPECT_EQ(board.back(cardCell(cell)), c.marks ? colours::Red : colours::LightGreen) << cell;
     const std::vector<std::string> chimes(c.marks ? cells.size() : 0, "CLKANS.WAV sync");
     EXPECT_EQ(toolkit.soundsSince(before), chimes);
 
     // Either way the turn passes to Right and the next problem is on show.
-    EXPECT_TRUE(board.visible(Image(2)));
-    EXPECT_FALSE(board.visible(Image(1)));
-    EXPECT_EQ(board.caption(Text(6)), " 2");
+    EXPECT_TRUE(board.visible(kRightTurnArrow));
+    EXPECT_FALSE(board.visible(kLeftTurnArrow));
+    EXPECT_EQ(board.caption(kProblemCounter), " 2");
     EXPECT_EQ(board.answerRow(), Row{});
     EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
 }
@@ -219,7 +221,7 @@ TEST(ColumnEntry, EachDigitIsJudgedAgainstItsPlaceTheMomentItIsPressed) {
         for (std::size_t i = 0; i < c.presses.size(); ++i) {
             const Press& press = c.presses[i];
             SCOPED_TRACE("press " + std::to_string(i + 1) + ": " + std::to_string(press.digit));
-            const bool circleBefore = board.visible(Image(7));
+            const bool circleBefore = board.visible(kFirstRedMark);
             const Row rowBefore = board.answerRow();
             const auto before = board.toolkit.mark();
             ASSERT_TRUE(board.press(press.digit));
@@ -253,9 +255,9 @@ TEST(ColumnEntry, OnlyTheProblemWithTheWrongDigitLosesItsMark) {
     board.answerRight();  // problem 1, cell 1
     board.answerRight();  // problem 2, cell 17
     board.answerRight();  // problem 3, cell 2
-    EXPECT_EQ(board.back(Label(1)), colours::LightGreen);
-    EXPECT_EQ(board.back(Label(17)), colours::Red);
-    EXPECT_EQ(board.back(Label(2)), colours::Red);
+    EXPECT_EQ(board.back(cardCell(1)), colours::LightGreen);
+    EXPECT_EQ(board.back(cardCell(17)), colours::Red);
+    EXPECT_EQ(board.back(cardCell(2)), colours::Red);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "column_board.h"
+#include "modes/column/column_controls.h"
 
 namespace mirupot {
 namespace {
@@ -38,8 +39,8 @@ TEST_F(ColumnLevels, LevelOneShowsBothRowsAtOnceAndWithEveryNextProblem) {
     board.answerRight();
     EXPECT_EQ(board.partialProducts(), k891Twice);
     EXPECT_EQ(board.prompt(), kAskThousands);
-    EXPECT_EQ(board.caption(Label(39)), "9");
-    EXPECT_EQ(board.caption(Label(42)), "9");
+    EXPECT_EQ(board.caption(kMultiplier), "9");
+    EXPECT_EQ(board.caption(kMultiplierOnes), "9");
 
     // The first right digit writes them again, unchanged.
     board.press(9);
@@ -59,8 +60,8 @@ TEST_F(ColumnLevels, LevelTwoShowsThemWithTheFirstRightDigitOnly) {
     board.press(3);
     EXPECT_EQ(board.partialProducts(), k329Twice);
     // The hint comes before the digit is written.
-    EXPECT_LT(board.toolkit.find(captionEntry(board.form, Label(48), "9"), before),
-              board.toolkit.find(captionEntry(board.form, Label(40), "3"), before));
+    EXPECT_LT(board.toolkit.find(captionEntry(board.form, kSecondPartialRow[2], "9"), before),
+              board.toolkit.find(captionEntry(board.form, kAnswerThousands, "3"), before));
     board.press(6);
     EXPECT_EQ(board.partialProducts(), k329Twice);
 }
@@ -107,8 +108,10 @@ TEST_F(ColumnLevels, AFinishedAnswerEmptiesThemBeforeTheNextProblemShowsItsOwn) 
     board.choose(MenuItem::L1);
     const auto before = board.toolkit.mark();
     board.answerRight();
-    const auto emptied = board.toolkit.find(captionEntry(board.form, Label(43), ""), before);
-    const auto shown = board.toolkit.find(captionEntry(board.form, Label(43), "3"), before);
+    const auto emptied =
+        board.toolkit.find(captionEntry(board.form, kFirstPartialRow[0], ""), before);
+    const auto shown =
+        board.toolkit.find(captionEntry(board.form, kFirstPartialRow[0], "3"), before);
     EXPECT_LT(emptied, shown);
     EXPECT_NE(shown, std::string::npos);
 }

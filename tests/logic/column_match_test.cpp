@@ -5,6 +5,8 @@
 
 #include "app/program.h"
 #include "column_board.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -50,11 +52,11 @@ class WholeMatch {
         const std::string product = std::to_string(state().currentProduct);
         if (!right) {
             const int first = product.front() - '0';
-            ASSERT_TRUE(toolkit.click(form, Command((first == 9 ? 1 : first + 1) + 2)));
+            ASSERT_TRUE(toolkit.click(form, digitButton((first == 9 ? 1 : first + 1))));
         }
         for (std::size_t place = static_cast<std::size_t>(state().entryCount);
              place < product.size(); ++place)
-            ASSERT_TRUE(toolkit.click(form, Command(product[place] - '0' + 2)));
+            ASSERT_TRUE(toolkit.click(form, digitButton(product[place] - '0')));
     }
     // Plays until the match is over; returns the number of problems answered.
     int playTo(Ending ending) {
@@ -72,7 +74,7 @@ class WholeMatch {
     }
     std::string caption(Control control) const { return toolkit.caption(form, control); }
     bool visible(Control control) const { return toolkit.visible(form, control); }
-    bool red(int cell) const { return toolkit.backColor(form, Label(cell)) == colours::Red; }
+    bool red(int cell) const { return toolkit.backColor(form, cardCell(cell)) == colours::Red; }
 
     RecordingToolkit toolkit;
     ScriptedRandom random;
@@ -107,17 +109,19 @@ TEST(ColumnMatch, WholeMatchesEndInAWinForEitherSideOrInADraw) {
 
                 if (ending == Ending::Draw) {
                     EXPECT_EQ(answered, 32);
-                    EXPECT_EQ(match.caption(Text(5)), kDrawText);
-                    EXPECT_EQ(match.caption(Text(6)), "");
-                    for (const int label : {38, 33, 34, 39, 40, 41, 35, 36})
-                        EXPECT_EQ(match.caption(Label(label)), "") << label;
-                    EXPECT_FALSE(match.visible(Label(37)));
+                    EXPECT_EQ(match.caption(kMessage), kDrawText);
+                    EXPECT_EQ(match.caption(kProblemCounter), "");
+                    for (const Control label :
+                         {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes, kMultiplier,
+                          kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
+                        EXPECT_EQ(match.caption(label), "") << controlName(label);
+                    EXPECT_FALSE(match.visible(kWinText));
                     for (int cell = 1; cell <= 32; ++cell) EXPECT_FALSE(match.red(cell)) << cell;
                     // The buttons stay and do nothing.
                     const auto before = match.toolkit.mark();
                     for (int digit = 0; digit <= 9; ++digit) {
-                        EXPECT_TRUE(match.visible(Command(digit + 2)));
-                        EXPECT_TRUE(match.toolkit.click(match.form, Command(digit + 2)));
+                        EXPECT_TRUE(match.visible(digitButton(digit)));
+                        EXPECT_TRUE(match.toolkit.click(match.form, digitButton(digit)));
                     }
                     EXPECT_TRUE(match.toolkit.since(before).empty());
                     continue;
@@ -125,47 +129,48 @@ TEST(ColumnMatch, WholeMatchesEndInAWinForEitherSideOrInADraw) {
 
                 const bool left = ending == Ending::LeftWins;
                 EXPECT_LE(answered, 32);
-                EXPECT_EQ(match.caption(Text(5)), kBingoText);
-                EXPECT_EQ(match.caption(Text(6)), " " + std::to_string(answered));
-                EXPECT_TRUE(match.visible(Label(37)));
-                EXPECT_EQ(match.visible(Image(9)), left);
-                EXPECT_EQ(match.visible(Image(10)), !left);
+                EXPECT_EQ(match.caption(kMessage), kBingoText);
+                EXPECT_EQ(match.caption(kProblemCounter), " " + std::to_string(answered));
+                EXPECT_TRUE(match.visible(kWinText));
+                EXPECT_EQ(match.visible(kLeftWinner), left);
+                EXPECT_EQ(match.visible(kRightWinner), !left);
                 EXPECT_TRUE(someLineRed(match, left ? 1 : 17));
                 for (int cell = left ? 17 : 1; cell < (left ? 33 : 17); ++cell)
                     EXPECT_FALSE(match.red(cell)) << cell;
                 for (int digit = 0; digit <= 9; ++digit)
-                    EXPECT_FALSE(match.toolkit.click(match.form, Command(digit + 2)));
+                    EXPECT_FALSE(match.toolkit.click(match.form, digitButton(digit)));
             }
         }
     }
 }
 
 void expectFreshMatch(const WholeMatch& match) {
-    EXPECT_FALSE(match.visible(Image(9)));
-    EXPECT_FALSE(match.visible(Image(10)));
-    EXPECT_FALSE(match.visible(Label(37)));
-    EXPECT_TRUE(match.visible(Image(1)));
-    EXPECT_FALSE(match.visible(Image(2)));
-    EXPECT_TRUE(match.visible(Image(3)));
-    EXPECT_TRUE(match.visible(LineControl(1)));
-    for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(match.visible(Command(digit + 2)));
+    EXPECT_FALSE(match.visible(kLeftWinner));
+    EXPECT_FALSE(match.visible(kRightWinner));
+    EXPECT_FALSE(match.visible(kWinText));
+    EXPECT_TRUE(match.visible(kLeftTurnArrow));
+    EXPECT_FALSE(match.visible(kRightTurnArrow));
+    EXPECT_TRUE(match.visible(kMultiplicationSign));
+    EXPECT_TRUE(match.visible(kMultiplierRule));
+    for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(match.visible(digitButton(digit)));
     for (int cell = 1; cell <= 32; ++cell) {
         EXPECT_FALSE(match.red(cell)) << cell;
         EXPECT_EQ(match.state().cardMarks[static_cast<std::size_t>(cell)], 0);
     }
-    EXPECT_EQ(match.caption(Text(6)), " 1");
-    EXPECT_EQ(match.caption(Text(5)), askFor(match.state().currentProduct));
-    for (const int label : {40, 41, 35, 36}) EXPECT_EQ(match.caption(Label(label)), "") << label;
-    EXPECT_FALSE(match.caption(Label(33)).empty());
+    EXPECT_EQ(match.caption(kProblemCounter), " 1");
+    EXPECT_EQ(match.caption(kMessage), askFor(match.state().currentProduct));
+    for (const Control label : {kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
+        EXPECT_EQ(match.caption(label), "") << controlName(label);
+    EXPECT_FALSE(match.caption(kMultiplicandTens).empty());
 }
 
 // The first digit after the restart is taken for the new product's highest place.
 void expectEntryAtHighestPlace(WholeMatch& match) {
     const std::string product = std::to_string(match.state().currentProduct);
-    const Control highest = product.size() == 4   ? Label(40)
-                            : product.size() == 3 ? Label(41)
-                                                  : Label(35);
-    match.toolkit.click(match.form, Command(product.front() - '0' + 2));
+    const Control highest = product.size() == 4   ? kAnswerThousands
+                            : product.size() == 3 ? kAnswerHundreds
+                                                  : kAnswerTens;
+    match.toolkit.click(match.form, digitButton(product.front() - '0'));
     EXPECT_EQ(match.caption(highest), product.substr(0, 1));
 }
 
@@ -176,7 +181,7 @@ TEST(ColumnMatch, StartingAgainInTheMiddleOfAnAnswerDiscardsTheMatch) {
         match.start();
         for (int problem = 1; problem <= 5; ++problem) match.answer(true);
         const std::string product = std::to_string(match.state().currentProduct);
-        match.toolkit.click(match.form, Command(product.front() - '0' + 2));
+        match.toolkit.click(match.form, digitButton(product.front() - '0'));
         ASSERT_EQ(match.state().entryCount, 1);
         const auto oldCards = match.state().cardNumbers;
 
@@ -199,7 +204,7 @@ TEST(ColumnMatch, StartingAgainAfterAWinOrADrawRestoresTheBoard) {
             expectEntryAtHighestPlace(match);
             // And the new match plays to its end as well.
             match.playTo(Ending::LeftWins);
-            EXPECT_TRUE(match.visible(Image(9)));
+            EXPECT_TRUE(match.visible(kLeftWinner));
         }
     }
 }

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "column_board.h"
+#include "match/board_controls.h"
 #include "match/texts.h"
+#include "modes/column/column_controls.h"
 
 namespace mirupot {
 namespace {
@@ -42,21 +44,21 @@ TEST(ColumnStart, TheFirstProblemAwaitsTheLeftSide) {
         SCOPED_TRACE(modeName(mode));
         ColumnBoard board(mode);
         board.start();
-        EXPECT_TRUE(board.visible(Image(1)));
-        EXPECT_FALSE(board.visible(Image(2)));
-        EXPECT_TRUE(board.visible(Image(3)));
-        EXPECT_TRUE(board.visible(LineControl(1)));
-        EXPECT_FALSE(board.visible(Image(7)));
-        EXPECT_FALSE(board.visible(Image(8)));
-        EXPECT_FALSE(board.visible(Label(37)));
-        EXPECT_EQ(board.toolkit.picture(board.form, Picture(1)), PictureId::SmilingFace);
-        EXPECT_EQ(board.caption(Text(6)), " 1");
+        EXPECT_TRUE(board.visible(kLeftTurnArrow));
+        EXPECT_FALSE(board.visible(kRightTurnArrow));
+        EXPECT_TRUE(board.visible(kMultiplicationSign));
+        EXPECT_TRUE(board.visible(kMultiplierRule));
+        EXPECT_FALSE(board.visible(kFirstRedMark));
+        EXPECT_FALSE(board.visible(kSecondRedMark));
+        EXPECT_FALSE(board.visible(kWinText));
+        EXPECT_EQ(board.toolkit.picture(board.form, kFace), PictureId::SmilingFace);
+        EXPECT_EQ(board.caption(kProblemCounter), " 1");
         EXPECT_EQ(board.toolkit.interval(board.form), 1000);
         EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
         EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
         for (int cell = 1; cell <= 32; ++cell) {
-            EXPECT_EQ(board.back(Label(cell)), colours::LightGreen);
-            EXPECT_EQ(board.caption(Label(cell)).front(), ' ');
+            EXPECT_EQ(board.back(cardCell(cell)), colours::LightGreen);
+            EXPECT_EQ(board.caption(cardCell(cell)).front(), ' ');
         }
     }
 }
@@ -97,12 +99,12 @@ TEST(ColumnPresentation, TheProblemIsWrittenDigitByDigitWithThePromptForItsHighe
         board.start();
         for (const int problem : {1, 3}) {
             SCOPED_TRACE(problem);
-            EXPECT_EQ(board.caption(Label(38)), c.label38);
-            EXPECT_EQ(board.caption(Label(33)), c.label33);
-            EXPECT_EQ(board.caption(Label(34)), c.label34);
-            EXPECT_EQ(board.caption(Label(39)), c.label39);
+            EXPECT_EQ(board.caption(kMultiplicandHundreds), c.label38);
+            EXPECT_EQ(board.caption(kMultiplicandTens), c.label33);
+            EXPECT_EQ(board.caption(kMultiplicandOnes), c.label34);
+            EXPECT_EQ(board.caption(kMultiplier), c.label39);
             if (c.label42) {
-                EXPECT_EQ(board.caption(Label(42)), *c.label42);
+                EXPECT_EQ(board.caption(kMultiplierOnes), *c.label42);
             }
             EXPECT_EQ(board.prompt(), c.prompt);
             EXPECT_EQ(board.state().currentProduct, c.factors.multiplicand * c.factors.multiplier);
@@ -118,20 +120,22 @@ TEST(ColumnPresentation, TheCounterRunsFrom1To32ThenTheMatchEndsInADraw) {
         ColumnBoard board(mode);
         board.start();
         for (int problem = 1; problem <= 32; ++problem) {
-            ASSERT_EQ(board.caption(Text(6)), blankNumber(problem));
+            ASSERT_EQ(board.caption(kProblemCounter), blankNumber(problem));
             // Nothing marked, so nothing can win.
             board.answerAfterMiss();
         }
         EXPECT_EQ(board.prompt(), kDrawText);
-        for (const int label : {38, 33, 34, 39, 40, 41, 35, 36})
-            EXPECT_EQ(board.caption(Label(label)), "") << label;
+        for (const Control label :
+             {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes, kMultiplier,
+              kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
+            EXPECT_EQ(board.caption(label), "") << controlName(label);
         if (mode == GameMode::TwoByTwo) {
-            EXPECT_EQ(board.caption(Label(42)), "");
+            EXPECT_EQ(board.caption(kMultiplierOnes), "");
             EXPECT_EQ(board.partialProducts(), (std::array<std::string, 6>{}));
         }
-        EXPECT_EQ(board.caption(Text(6)), "");
-        EXPECT_FALSE(board.visible(Image(7)));
-        EXPECT_FALSE(board.visible(Image(8)));
+        EXPECT_EQ(board.caption(kProblemCounter), "");
+        EXPECT_FALSE(board.visible(kFirstRedMark));
+        EXPECT_FALSE(board.visible(kSecondRedMark));
         EXPECT_FALSE(board.won());
     }
 }
@@ -145,15 +149,15 @@ TEST(ColumnPresentation, TheNextProblemComesWithTheSmilingFaceAndNoRedCircles) {
         const auto before = board.toolkit.mark();
         board.answerRight();
         const auto laughing =
-            board.toolkit.find(pictureEntry(board.form, Picture(2), Picture(1)), before);
+            board.toolkit.find(pictureEntry(board.form, kLaughingFace, kFace), before);
         const auto smiling =
-            board.toolkit.find(pictureEntry(board.form, Picture(4), Picture(1)), before);
+            board.toolkit.find(pictureEntry(board.form, kSmilingFace, kFace), before);
         EXPECT_LT(laughing, smiling);
         EXPECT_NE(smiling, std::string::npos);
-        EXPECT_EQ(board.toolkit.picture(board.form, Picture(1)), PictureId::SmilingFace);
-        EXPECT_FALSE(board.visible(Image(7)));
-        EXPECT_FALSE(board.visible(Image(8)));
-        EXPECT_EQ(board.caption(Text(6)), " 2");
+        EXPECT_EQ(board.toolkit.picture(board.form, kFace), PictureId::SmilingFace);
+        EXPECT_FALSE(board.visible(kFirstRedMark));
+        EXPECT_FALSE(board.visible(kSecondRedMark));
+        EXPECT_EQ(board.caption(kProblemCounter), " 2");
         EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
         EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
     }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "column_board.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
 #include "modes/column/problem_set.h"
 #include "platform/clock_random_source.h"
 #include "support/scripted_random.h"
@@ -86,10 +88,10 @@ TEST(ColumnProblemSet, RejectedDrawsAreDrawnAgainBeforeTheFirstProblemIsShown) {
         ColumnBoard board(c.mode);
         for (const int draw : c.draws) board.random.queueDraw(draw, drawRangeOf(c.mode));
         board.start();
-        EXPECT_EQ(board.caption(Label(38)), c.label38);
-        EXPECT_EQ(board.caption(Label(33)), c.label33);
-        EXPECT_EQ(board.caption(Label(34)), c.label34);
-        EXPECT_EQ(board.caption(Label(39)), c.label39);
+        EXPECT_EQ(board.caption(kMultiplicandHundreds), c.label38);
+        EXPECT_EQ(board.caption(kMultiplicandTens), c.label33);
+        EXPECT_EQ(board.caption(kMultiplicandOnes), c.label34);
+        EXPECT_EQ(board.caption(kMultiplier), c.label39);
     }
 }
 
@@ -135,10 +137,10 @@ TEST(ColumnProblemSet, TwoEqualDrawsGiveTwoEqualProblems) {
     EXPECT_EQ(board.state().problems[1].product, 36);
     EXPECT_EQ(board.state().problems[2].product, 36);
     board.answerRight();
-    EXPECT_EQ(board.caption(Label(33)), "1");
-    EXPECT_EQ(board.caption(Label(34)), "2");
-    EXPECT_EQ(board.caption(Label(39)), " 3");
-    EXPECT_EQ(board.caption(Text(6)), " 2");
+    EXPECT_EQ(board.caption(kMultiplicandTens), "1");
+    EXPECT_EQ(board.caption(kMultiplicandOnes), "2");
+    EXPECT_EQ(board.caption(kMultiplier), " 3");
+    EXPECT_EQ(board.caption(kProblemCounter), " 2");
 }
 
 // Whatever the clock gives, every problem is one the mode can pose.

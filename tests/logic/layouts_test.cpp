@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -216,21 +218,31 @@ TEST(Layouts, PicturesMatchTheirControls) {
     }
 }
 
+// Every picture the windows show, and the program's icon, is drawn: a missing file would leave an
+// empty control on the board.
 TEST(Layouts, EveryPictureShownHasItsArtwork) {
     const std::filesystem::path pictures =
         std::filesystem::path(MIRUPOT_SOURCE_DIR) / "assets" / "pictures";
-    std::set<std::string> missing;
+    std::set<PictureId> shown;
     for (WindowId window : kAllWindows) {
         for (const ControlSpec& spec : layoutOf(window).controls) {
-            if (spec.picture == PictureId::None) continue;
-            const std::string file(pictureFileName(spec.picture));
-            if (!std::filesystem::exists(pictures / file)) missing.insert(file);
+            if (spec.picture != PictureId::None) shown.insert(spec.picture);
         }
     }
-    if (!missing.empty()) {
-        std::string names;
-        for (const std::string& name : missing) names += " " + name;
-        GTEST_SKIP() << "artwork not drawn yet:" << names;
+    const std::set<PictureId> board{PictureId::SmilingFace, PictureId::LaughingFace,
+                                    PictureId::PlainFace,   PictureId::ArrowLeft,
+                                    PictureId::ArrowRight,  PictureId::MultiplicationSign,
+                                    PictureId::EqualsSign,  PictureId::RedCircleMark,
+                                    PictureId::Rabbit,      PictureId::Bear};
+    EXPECT_TRUE(shown == board) << "the windows show other pictures than the board's ten";
+    shown.insert(PictureId::ProgramIcon);
+    for (const PictureId picture : shown) {
+        const std::filesystem::path file = pictures / std::string(pictureFileName(picture));
+        SCOPED_TRACE(file.string());
+        std::ifstream in(file);
+        ASSERT_TRUE(in) << "no artwork";
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_NE(text.find("<svg"), std::string::npos) << "not an SVG picture";
     }
 }
 
@@ -244,11 +256,41 @@ TEST(Layouts, NoControlIsDeclaredTwiceInAWindow) {
     }
 }
 
+// Every front end gives a screen reader these names, so they travel with the layouts.
+TEST(Layouts, ScreenReaderNamesTravelWithTheControls) {
+    const std::array<std::string, 10> fullWidthDigits{"０", "１", "２", "３", "４",
+                                                      "５", "６", "７", "８", "９"};
+    for (const WindowId window : kGameWindows) {
+        SCOPED_TRACE(windowName(window));
+        for (int number = 1; number <= 32; ++number) {
+            const std::string animal = number <= 16 ? "うさぎ" : "くま";
+            EXPECT_EQ(control(window, Label(number)).accessibleName,
+                      animal + "の カード " + std::to_string(number));
+        }
+        for (int digit = 0; digit <= 9; ++digit) {
+            EXPECT_EQ(control(window, Command(digit + 2)).accessibleName,
+                      "すうじ " + fullWidthDigits[static_cast<std::size_t>(digit)]);
+        }
+        EXPECT_EQ(control(window, Text(5)).accessibleName, "メッセージ");
+        // The win text and the hidden face stores are heard by their own text, or not at all.
+        EXPECT_EQ(control(window, Label(37)).accessibleName, "");
+        EXPECT_EQ(control(window, Picture(2)).accessibleName, "");
+    }
+    // The same label is another place in another written problem.
+    EXPECT_EQ(control(WindowId::Form5, Label(39)).accessibleName, "かける かず");
+    EXPECT_EQ(control(WindowId::Form4, Label(39)).accessibleName, "かける かず 十のくらい");
+    EXPECT_EQ(control(WindowId::Form2, Label(35)).accessibleName, "こたえ 十のくらい");
+    EXPECT_EQ(control(WindowId::Form7, Label(35)).accessibleName, "こたえ はじめの すうじ");
+    for (const ControlSpec& spec : layoutOf(WindowId::Form1).controls)
+        EXPECT_EQ(spec.accessibleName, "") << controlName(spec.control);
+}
+
 TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     struct Item {
         MenuItem item;
         std::string_view caption;
         std::optional<MenuItem> parent;
+        bool checkable = false;
     };
     const std::vector<Item> gameMenus{{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt},
                                       {MenuItem::MENU_END, "もどる（&M）", std::nullopt}};
@@ -256,6 +298,18 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     levelMenus.push_back({MenuItem::HINT, "レベル(&L)", std::nullopt});
     levelMenus.push_back({MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT});
     levelMenus.push_back({MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT});
+    std::vector<Item> danMenus = gameMenus;
+    danMenus.push_back({MenuItem::DAN, "だん(&D)", std::nullopt});
+    danMenus.push_back({MenuItem::DAN1, "１のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN2, "２のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN3, "３のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN4, "４のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN5, "５のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN6, "６のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN7, "７のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN8, "８のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::DAN9, "９のだん", MenuItem::DAN, true});
+    danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
 
     const auto expectMenus = [](WindowId window, const std::vector<Item>& expected) {
         SCOPED_TRACE(windowName(window));
@@ -265,10 +319,11 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
             EXPECT_EQ(menuItemName(menus[i].item), menuItemName(expected[i].item));
             EXPECT_EQ(menus[i].caption, expected[i].caption);
             EXPECT_EQ(menus[i].parent, expected[i].parent);
+            EXPECT_EQ(menus[i].checkable, expected[i].checkable) << menuItemName(menus[i].item);
         }
     };
     expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});
-    expectMenus(WindowId::Form7, gameMenus);
+    expectMenus(WindowId::Form7, danMenus);
     expectMenus(WindowId::Form5, gameMenus);
     expectMenus(WindowId::Form2, gameMenus);
     expectMenus(WindowId::Form4, levelMenus);

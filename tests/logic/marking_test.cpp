@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "column_board.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
 
 namespace mirupot {
 namespace {
@@ -90,10 +92,10 @@ TEST_F(Marking, EveryRowColumnAndDiagonalWinsForItsSide) {
 
         EXPECT_EQ(playMarking(board, {line.cells.begin(), line.cells.end()}), lastProblem);
         EXPECT_EQ(board.prompt(), kBingoText);
-        EXPECT_TRUE(board.visible(Label(37)));
-        EXPECT_EQ(board.visible(Image(9)), left);
-        EXPECT_EQ(board.visible(Image(10)), !left);
-        for (const int cell : line.cells) EXPECT_EQ(board.back(Label(cell)), colours::Red);
+        EXPECT_TRUE(board.visible(kWinText));
+        EXPECT_EQ(board.visible(kLeftWinner), left);
+        EXPECT_EQ(board.visible(kRightWinner), !left);
+        for (const int cell : line.cells) EXPECT_EQ(board.back(cardCell(cell)), colours::Red);
     }
 }
 
@@ -120,9 +122,9 @@ TEST_F(Marking, NoOtherPatternWins) {
         board.start();
         EXPECT_EQ(playMarking(board, pattern.cells), 0);
         EXPECT_EQ(board.prompt(), kDrawText);
-        EXPECT_FALSE(board.visible(Label(37)));
+        EXPECT_FALSE(board.visible(kWinText));
         for (int cell = 1; cell <= 32; ++cell) {
-            EXPECT_EQ(board.back(Label(cell)),
+            EXPECT_EQ(board.back(cardCell(cell)),
                       pattern.cells.count(cell) ? colours::Red : colours::LightGreen)
                 << cell;
         }
@@ -141,7 +143,7 @@ TEST_F(Marking, OneAnswerCompletingTwoLinesGivesOneWinDisplay) {
     ASSERT_TRUE(board.won());
     const auto journal = board.toolkit.since(before);
     EXPECT_EQ(
-        std::count(journal.begin(), journal.end(), captionEntry(board.form, Text(5), kBingoText)),
+        std::count(journal.begin(), journal.end(), captionEntry(board.form, kMessage, kBingoText)),
         1);
     EXPECT_EQ(board.toolkit.soundsSince(before),
               (std::vector<std::string>{"CLKANS.WAV sync", "CLKANS.WAV sync", "CLKANS.WAV sync"}));
@@ -158,9 +160,9 @@ TEST_F(Marking, TheWinSoundsTwoChimesAroundItsMessageAfterTheMarkedCellTurnsRed)
     const RecordingToolkit& toolkit = board.toolkit;
     const std::string chime = soundEntry("CLKANS.WAV", PlayMode::Sync);
     const auto markChime = toolkit.find(chime);
-    const auto red = toolkit.find(backEntry(board.form, Label(4), colours::Red));
+    const auto red = toolkit.find(backEntry(board.form, cardCell(4), colours::Red));
     const auto firstWinChime = toolkit.find(chime, red);
-    const auto message = toolkit.find(captionEntry(board.form, Text(5), kBingoText));
+    const auto message = toolkit.find(captionEntry(board.form, kMessage, kBingoText));
     const auto secondWinChime = toolkit.find(chime, message);
     EXPECT_LT(markChime, red);
     EXPECT_LT(red, firstWinChime);
@@ -182,23 +184,24 @@ TEST_F(Marking, AProductInSeveralCellsChimesForEachAndTurnsThemAllRed) {
     board.answerRight();  // problem 1
     EXPECT_EQ(board.toolkit.soundsSince(before), threeChimes);
     // Every chime sounds before the first cell turns red.
-    const auto firstRed = board.toolkit.find(backEntry(board.form, Label(1), colours::Red), before);
+    const auto firstRed =
+        board.toolkit.find(backEntry(board.form, cardCell(1), colours::Red), before);
     const auto lastChime = board.toolkit.find(soundEntry("CLKANS.WAV", PlayMode::Sync), before + 2);
     EXPECT_LT(lastChime, firstRed);
-    for (const int cell : {1, 2, 3}) EXPECT_EQ(board.back(Label(cell)), colours::Red);
-    EXPECT_EQ(board.back(Label(4)), colours::LightGreen);
+    for (const int cell : {1, 2, 3}) EXPECT_EQ(board.back(cardCell(cell)), colours::Red);
+    EXPECT_EQ(board.back(cardCell(4)), colours::LightGreen);
     // The other side's card holds 48 too and stays open.
-    EXPECT_EQ(board.back(Label(17)), colours::LightGreen);
+    EXPECT_EQ(board.back(cardCell(17)), colours::LightGreen);
 
     before = board.toolkit.mark();
     board.answerRight();  // problem 2, Right
     EXPECT_EQ(board.toolkit.soundsSince(before), std::vector<std::string>{"CLKANS.WAV sync"});
-    EXPECT_EQ(board.back(Label(17)), colours::Red);
+    EXPECT_EQ(board.back(cardCell(17)), colours::Red);
 
     before = board.toolkit.mark();
     board.answerRight();  // problem 3: 48 again, the same three cells chime again
     EXPECT_EQ(board.toolkit.soundsSince(before), threeChimes);
-    for (const int cell : {1, 2, 3}) EXPECT_EQ(board.back(Label(cell)), colours::Red);
+    for (const int cell : {1, 2, 3}) EXPECT_EQ(board.back(cardCell(cell)), colours::Red);
     EXPECT_FALSE(board.won());
 }
 
@@ -209,21 +212,21 @@ TEST_F(Marking, AnAnswerAfterAWrongDigitMarksNothingButPassesTheTurn) {
     const auto afterMiss = board.toolkit.mark();
     board.answerRight();  // problem 1, after a wrong digit
     EXPECT_TRUE(board.toolkit.soundsSince(afterMiss).empty());
-    EXPECT_EQ(board.back(Label(1)), colours::LightGreen);
-    EXPECT_TRUE(board.visible(Image(2)));
-    EXPECT_FALSE(board.visible(Image(1)));
-    EXPECT_EQ(board.caption(Text(6)), " 2");
+    EXPECT_EQ(board.back(cardCell(1)), colours::LightGreen);
+    EXPECT_TRUE(board.visible(kRightTurnArrow));
+    EXPECT_FALSE(board.visible(kLeftTurnArrow));
+    EXPECT_EQ(board.caption(kProblemCounter), " 2");
 
     before = board.toolkit.mark();
     board.answerRight();  // problem 2, Right, marks again
     EXPECT_EQ(board.toolkit.soundsSince(before), std::vector<std::string>{"CLKANS.WAV sync"});
-    EXPECT_EQ(board.back(Label(17)), colours::Red);
-    EXPECT_TRUE(board.visible(Image(1)));
-    EXPECT_FALSE(board.visible(Image(2)));
+    EXPECT_EQ(board.back(cardCell(17)), colours::Red);
+    EXPECT_TRUE(board.visible(kLeftTurnArrow));
+    EXPECT_FALSE(board.visible(kRightTurnArrow));
 
     board.answerRight();  // problem 3, Left, marks again
-    EXPECT_EQ(board.back(Label(2)), colours::Red);
-    EXPECT_EQ(board.back(Label(1)), colours::LightGreen);
+    EXPECT_EQ(board.back(cardCell(2)), colours::Red);
+    EXPECT_EQ(board.back(cardCell(1)), colours::LightGreen);
 }
 
 struct WinnerCase {
@@ -233,8 +236,8 @@ struct WinnerCase {
 };
 
 TEST_F(Marking, AfterAWinOnlyTheWinnerAndItsCardsRemain) {
-    for (const WinnerCase& c : {WinnerCase{"Left", {5, 6, 7, 8}, Image(9), Image(10)},
-                                WinnerCase{"Right", {18, 22, 26, 30}, Image(10), Image(9)}}) {
+    for (const WinnerCase& c : {WinnerCase{"Left", {5, 6, 7, 8}, kLeftWinner, kRightWinner},
+                                WinnerCase{"Right", {18, 22, 26, 30}, kRightWinner, kLeftWinner}}) {
         SCOPED_TRACE(c.name);
         ColumnBoard board(GameMode::TwoByOne);
         board.queueMatchInOrder(distinctProblems());
@@ -242,14 +245,16 @@ TEST_F(Marking, AfterAWinOnlyTheWinnerAndItsCardsRemain) {
         ASSERT_NE(playMarking(board, c.cells), 0);
         EXPECT_TRUE(board.visible(c.winner));
         EXPECT_FALSE(board.visible(c.loser));
-        EXPECT_TRUE(board.visible(Label(37)));
-        for (const Control gone :
-             {Image(1), Image(2), Image(3), Image(7), Image(8), LineControl(1)})
+        EXPECT_TRUE(board.visible(kWinText));
+        for (const Control gone : {kLeftTurnArrow, kRightTurnArrow, kMultiplicationSign,
+                                   kFirstRedMark, kSecondRedMark, kMultiplierRule})
             EXPECT_FALSE(board.visible(gone)) << controlName(gone);
-        for (const int label : {38, 33, 34, 39, 40, 41, 35, 36})
-            EXPECT_EQ(board.caption(Label(label)), "") << label;
+        for (const Control label :
+             {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes, kMultiplier,
+              kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
+            EXPECT_EQ(board.caption(label), "") << controlName(label);
         for (int digit = 0; digit <= 9; ++digit) {
-            EXPECT_FALSE(board.visible(Command(digit + 2)));
+            EXPECT_FALSE(board.visible(digitButton(digit)));
             EXPECT_FALSE(board.press(digit));
         }
         EXPECT_EQ(board.prompt(), kBingoText);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/menu_controls.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -20,10 +24,10 @@ struct MenuCase {
 };
 
 constexpr MenuCase kMenuCases[] = {
-    {Command(6), GameMode::TimesTable, WindowId::Form7},
-    {Command(14), GameMode::TwoByOne, WindowId::Form5},
-    {Command(9), GameMode::TwoThreeByOne, WindowId::Form2},
-    {Command(10), GameMode::TwoByTwo, WindowId::Form4},
+    {kTimesTableButton, GameMode::TimesTable, WindowId::Form7},
+    {kTwoByOneButton, GameMode::TwoByOne, WindowId::Form5},
+    {kTwoThreeByOneButton, GameMode::TwoThreeByOne, WindowId::Form2},
+    {kTwoByTwoButton, GameMode::TwoByTwo, WindowId::Form4},
 };
 
 class ProgramTest : public ::testing::Test {
@@ -57,32 +61,32 @@ TEST_F(ProgramTest, EachMenuButtonLoadsItsWindowWithTheChimeIntoTheResetLook) {
         EXPECT_EQ(toolkit.since(before).front(), "Form1 cls");
         // The chime starts before the reset look; the window shows after both.
         const auto chime = toolkit.find(soundEntry("CLKANS.WAV", PlayMode::Async), before);
-        const auto reset = toolkit.find(visibleEntry(c.window, Image(3), true), before);
+        const auto reset = toolkit.find(visibleEntry(c.window, kMultiplicationSign, true), before);
         const auto show = toolkit.find(windowName(c.window) + " show", before);
         EXPECT_LT(chime, reset);
         EXPECT_LT(reset, show);
 
-        EXPECT_TRUE(toolkit.visible(c.window, Image(1)));
-        EXPECT_FALSE(toolkit.visible(c.window, Image(2)));
-        EXPECT_TRUE(toolkit.visible(c.window, Image(3)));
-        EXPECT_FALSE(toolkit.visible(c.window, Image(9)));
-        EXPECT_FALSE(toolkit.visible(c.window, Image(10)));
-        EXPECT_FALSE(toolkit.visible(c.window, Label(37)));
+        EXPECT_TRUE(toolkit.visible(c.window, kLeftTurnArrow));
+        EXPECT_FALSE(toolkit.visible(c.window, kRightTurnArrow));
+        EXPECT_TRUE(toolkit.visible(c.window, kMultiplicationSign));
+        EXPECT_FALSE(toolkit.visible(c.window, kLeftWinner));
+        EXPECT_FALSE(toolkit.visible(c.window, kRightWinner));
+        EXPECT_FALSE(toolkit.visible(c.window, kWinText));
         for (int digit = 0; digit <= 9; ++digit)
-            EXPECT_TRUE(toolkit.visible(c.window, Command(digit + 2)));
+            EXPECT_TRUE(toolkit.visible(c.window, digitButton(digit)));
         for (int cell = 1; cell <= 32; ++cell) {
-            EXPECT_EQ(toolkit.backColor(c.window, Label(cell)), colours::LightGreen);
-            EXPECT_EQ(toolkit.caption(c.window, Label(cell)), "");
+            EXPECT_EQ(toolkit.backColor(c.window, cardCell(cell)), colours::LightGreen);
+            EXPECT_EQ(toolkit.caption(c.window, cardCell(cell)), "");
         }
         if (c.mode == GameMode::TimesTable) {
-            EXPECT_TRUE(toolkit.visible(c.window, Image(4)));
-            EXPECT_TRUE(toolkit.visible(c.window, Command(14)));
+            EXPECT_TRUE(toolkit.visible(c.window, kEqualsSign));
+            EXPECT_TRUE(toolkit.visible(c.window, kHintButton));
         } else {
-            EXPECT_TRUE(toolkit.visible(c.window, LineControl(1)));
+            EXPECT_TRUE(toolkit.visible(c.window, kMultiplierRule));
         }
         // No match has started: the greeting stays and the counter shows its stars.
-        EXPECT_EQ(toolkit.caption(c.window, Text(6)), "*****");
-        EXPECT_NE(toolkit.caption(c.window, Text(5)).find("MIRUPOT"), std::string::npos);
+        EXPECT_EQ(toolkit.caption(c.window, kProblemCounter), "*****");
+        EXPECT_NE(toolkit.caption(c.window, kMessage).find("MIRUPOT"), std::string::npos);
         const MatchState& state = program.gameWindow(c.mode)->state();
         EXPECT_EQ(state.problemOpen, 0);
         EXPECT_EQ(state.turn, 0);
@@ -98,8 +102,8 @@ TEST_F(ProgramTest, DigitButtonsDoNothingBeforeTheFirstMatch) {
         SCOPED_TRACE(windowName(c.window));
         toolkit.click(WindowId::Form1, c.button);
         const auto before = toolkit.mark();
-        for (int digit = 0; digit <= 9; ++digit) toolkit.click(c.window, Command(digit + 2));
-        if (c.mode == GameMode::TimesTable) toolkit.click(c.window, Command(14));
+        for (int digit = 0; digit <= 9; ++digit) toolkit.click(c.window, digitButton(digit));
+        if (c.mode == GameMode::TimesTable) toolkit.click(c.window, kHintButton);
         EXPECT_TRUE(toolkit.since(before).empty());
     }
 }
@@ -111,8 +115,8 @@ TEST_F(ProgramTest, BackHidesTheWindowAndTheMenuShowsItAgainAsLeftWithoutChime) 
         toolkit.click(WindowId::Form1, c.button);
         ASSERT_TRUE(toolkit.menu(c.window, MenuItem::HAJIMARI));
         const MatchState before = program.gameWindow(c.mode)->state();
-        const std::string problemNumber = toolkit.caption(c.window, Text(6));
-        const std::string prompt = toolkit.caption(c.window, Text(5));
+        const std::string problemNumber = toolkit.caption(c.window, kProblemCounter);
+        const std::string prompt = toolkit.caption(c.window, kMessage);
 
         ASSERT_TRUE(toolkit.menu(c.window, MenuItem::MENU_END));
         EXPECT_FALSE(toolkit.shown(c.window));
@@ -129,33 +133,56 @@ TEST_F(ProgramTest, BackHidesTheWindowAndTheMenuShowsItAgainAsLeftWithoutChime) 
         EXPECT_EQ(after.turn, before.turn);
         EXPECT_EQ(after.currentProduct, before.currentProduct);
         EXPECT_EQ(after.cardNumbers, before.cardNumbers);
-        EXPECT_EQ(toolkit.caption(c.window, Text(6)), problemNumber);
-        EXPECT_EQ(toolkit.caption(c.window, Text(5)), prompt);
+        EXPECT_EQ(toolkit.caption(c.window, kProblemCounter), problemNumber);
+        EXPECT_EQ(toolkit.caption(c.window, kMessage), prompt);
     }
 }
 
+// The window comes to the front as the pupil left it, over the menu window and another game
+// window: its match goes on, nothing on it changes, nothing sounds.
 TEST_F(ProgramTest, ClickingTheButtonOfAShownWindowOnlyBringsItToTheFront) {
     program.start();
-    toolkit.click(WindowId::Form1, Command(14));
-    const auto before = toolkit.mark();
-    toolkit.click(WindowId::Form1, Command(14));
-    EXPECT_EQ(toolkit.since(before), (std::vector<std::string>{"Form1 cls", "Form5 show"}));
+    for (std::size_t i = 0; i < std::size(kMenuCases); ++i) {
+        const MenuCase& c = kMenuCases[i];
+        const MenuCase& other = kMenuCases[(i + 1) % std::size(kMenuCases)];
+        SCOPED_TRACE(windowName(c.window));
+        toolkit.click(WindowId::Form1, c.button);
+        ASSERT_TRUE(toolkit.menu(c.window, MenuItem::HAJIMARI));
+        toolkit.click(c.window, digitButton(0));
+        toolkit.click(WindowId::Form1, other.button);
+        ASSERT_EQ(toolkit.front(), other.window);
+        const auto controls = toolkit.controls(c.window);
+        const auto figures = toolkit.figures(c.window);
+        const auto otherControls = toolkit.controls(other.window);
+
+        const auto before = toolkit.mark();
+        ASSERT_TRUE(toolkit.click(WindowId::Form1, c.button));
+        EXPECT_EQ(toolkit.front(), c.window);
+        EXPECT_TRUE(toolkit.shown(WindowId::Form1));
+        EXPECT_TRUE(toolkit.shown(other.window));
+        EXPECT_TRUE(toolkit.controls(c.window) == controls) << "the window changed";
+        EXPECT_EQ(toolkit.figures(c.window), figures);
+        EXPECT_TRUE(toolkit.controls(other.window) == otherControls) << "the other window changed";
+        EXPECT_TRUE(toolkit.soundsSince(before).empty());
+        EXPECT_EQ(toolkit.since(before),
+                  (std::vector<std::string>{"Form1 cls", windowName(c.window) + " show"}));
+    }
 }
 
 TEST_F(ProgramTest, TheFrameCloseBoxOfAGameWindowHidesItLikeBack) {
     program.start();
-    toolkit.click(WindowId::Form1, Command(10));
+    toolkit.click(WindowId::Form1, kTwoByTwoButton);
     ASSERT_TRUE(toolkit.close(WindowId::Form4));
     EXPECT_FALSE(toolkit.shown(WindowId::Form4));
     EXPECT_FALSE(toolkit.ended());
     const auto reopen = toolkit.mark();
-    toolkit.click(WindowId::Form1, Command(10));
+    toolkit.click(WindowId::Form1, kTwoByTwoButton);
     EXPECT_TRUE(toolkit.soundsSince(reopen).empty());
 }
 
 TEST_F(ProgramTest, QuitFromTheMenuEndsTheProgramAtOnceInTheMiddleOfAMatch) {
     program.start();
-    toolkit.click(WindowId::Form1, Command(14));
+    toolkit.click(WindowId::Form1, kTwoByOneButton);
     toolkit.menu(WindowId::Form5, MenuItem::HAJIMARI);
     const auto before = toolkit.mark();
     ASSERT_TRUE(toolkit.menu(WindowId::Form1, MenuItem::MENU_END));
@@ -165,7 +192,7 @@ TEST_F(ProgramTest, QuitFromTheMenuEndsTheProgramAtOnceInTheMiddleOfAMatch) {
 
 TEST_F(ProgramTest, ClosingTheMenuWindowEndsTheProgram) {
     program.start();
-    toolkit.click(WindowId::Form1, Command(6));
+    toolkit.click(WindowId::Form1, kTimesTableButton);
     ASSERT_TRUE(toolkit.close(WindowId::Form1));
     EXPECT_TRUE(toolkit.ended());
 }

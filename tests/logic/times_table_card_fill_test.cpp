@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "match/board_controls.h"
 #include "platform/clock_random_source.h"
 #include "times_table_fixture.h"
 
@@ -17,7 +18,7 @@ const std::set<int> kProducts{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14,
                               36, 40, 42, 45, 48, 49, 54, 56, 63, 64, 72, 81};
 
 int cellNumber(const RecordingToolkit& toolkit, int cell) {
-    const std::string text = toolkit.caption(kForm7, Label(cell));
+    const std::string text = toolkit.caption(kForm7, cardCell(cell));
     EXPECT_EQ(text.front(), ' ') << "cell " << cell << " shows \"" << text << "\"";
     return std::stoi(text);
 }
@@ -32,8 +33,8 @@ TEST_P(TimesTableCardFill, ADrawIsKeptExactlyWhenItIsATimesTableProduct) {
     scriptCards(kFiller);
     start();
     const int expected = kProducts.contains(draw) ? draw : kFiller;
-    EXPECT_EQ(caption(Label(1)), " " + std::to_string(expected));
-    for (int cell = 2; cell <= 32; ++cell) EXPECT_EQ(caption(Label(cell)), " 49");
+    EXPECT_EQ(caption(cardCell(1)), " " + std::to_string(expected));
+    for (int cell = 2; cell <= 32; ++cell) EXPECT_EQ(caption(cardCell(cell)), " 49");
 }
 
 INSTANTIATE_TEST_SUITE_P(TimesTableEveryDraw, TimesTableCardFill, ::testing::Range(1, 101));
@@ -48,7 +49,7 @@ TEST_F(TimesTableCardFill, CellsFillInOrderLeftCardFirstWithRepeatsKept) {
     const std::vector<int> expected{81, 1,  1,  27, 54, 12, 12, 7,  64, 2,  3,  4,  5,  6,  8,  9,
                                     10, 14, 15, 16, 18, 20, 21, 24, 25, 28, 30, 32, 35, 36, 40, 42};
     for (int cell = 1; cell <= 32; ++cell)
-        EXPECT_EQ(caption(Label(cell)), " " + std::to_string(expected[cell - 1])) << cell;
+        EXPECT_EQ(caption(cardCell(cell)), " " + std::to_string(expected[cell - 1])) << cell;
 }
 
 // Gives its scripted values only to the first draw after a reseed; any other draw counts

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "match/sounds.h"
+#include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"
 
@@ -36,7 +38,7 @@ class TimesTableEntry : public TimesTableFixture {
         start();
     }
     bool green(int cell) const {
-        return toolkit.backColor(kForm7, Label(cell)) == colours::LightGreen;
+        return toolkit.backColor(kForm7, cardCell(cell)) == colours::LightGreen;
     }
 };
 
@@ -45,9 +47,9 @@ TEST_F(TimesTableEntry, RightTensDigitShowsItAndAsksForTheOnes) {
     const auto before = toolkit.mark();
     ASSERT_TRUE(press(1));
     EXPECT_EQ(condensedSince(before),
-              (Journal{setsCaption(Label(35), "1"), setsCaption(Text(5), kPressTheOnes),
-                       shows(Image(7))}));
-    EXPECT_EQ(caption(Label(36)), "");
+              (Journal{setsCaption(kFirstAnswerBox, "1"), setsCaption(kMessage, kPressTheOnes),
+                       shows(kFirstRedMark)}));
+    EXPECT_EQ(caption(kSecondAnswerBox), "");
     EXPECT_EQ(face(), PictureId::SmilingFace);
 }
 
@@ -58,13 +60,13 @@ TEST_F(TimesTableEntry, RightAnswerMarksWithChimesThenSpeaksDrawsPausesAndPresen
     ASSERT_TRUE(press(2));
     const Journal journal = condensedSince(before);
     const Journal expected{
-        setsCaption(Label(36), "2"),
-        shows(Image(8)),
-        faceFrom(Picture(2)),
-        setsCaption(Label(35), "1"),
-        setsCaption(Label(36), "2"),
-        shows(Image(2)),
-        hides(Image(1)),
+        setsCaption(kSecondAnswerBox, "2"),
+        shows(kSecondRedMark),
+        faceFrom(kLaughingFace),
+        setsCaption(kFirstAnswerBox, "1"),
+        setsCaption(kSecondAnswerBox, "2"),
+        shows(kRightTurnArrow),
+        hides(kLeftTurnArrow),
         kChime,
         kChime,
         turnsRed(2),
@@ -73,9 +75,9 @@ TEST_F(TimesTableEntry, RightAnswerMarksWithChimesThenSpeaksDrawsPausesAndPresen
         plays("WAV2.WAV"),
         kFigures,
         kPause,
-        hides(Image(7)),
-        hides(Image(8)),
-        faceFrom(Picture(4)),
+        hides(kFirstRedMark),
+        hides(kSecondRedMark),
+        faceFrom(kSmilingFace),
         "Form7 cls",
     };
     ASSERT_GE(journal.size(), expected.size());
@@ -91,11 +93,11 @@ TEST_F(TimesTableEntry, RightAnswerMarksWithChimesThenSpeaksDrawsPausesAndPresen
     // The Right card's 12 is not the answering side's.
     EXPECT_TRUE(green(17));
     EXPECT_EQ(problemOnShow(), std::make_pair(5, 6));
-    EXPECT_EQ(caption(Text(6)), " 2");
-    EXPECT_EQ(caption(Text(5)), kPressTheTensFirst);
-    EXPECT_EQ(caption(Label(35)), "");
-    EXPECT_EQ(caption(Label(36)), "");
-    EXPECT_FALSE(visible(Image(7)));
+    EXPECT_EQ(caption(kProblemCounter), " 2");
+    EXPECT_EQ(caption(kMessage), kPressTheTensFirst);
+    EXPECT_EQ(caption(kFirstAnswerBox), "");
+    EXPECT_EQ(caption(kSecondAnswerBox), "");
+    EXPECT_FALSE(visible(kFirstRedMark));
     EXPECT_EQ(face(), PictureId::SmilingFace);
     EXPECT_FALSE(wholeFieldDrawn(figures(), 5, 6));
 }
@@ -106,22 +108,22 @@ TEST_F(TimesTableEntry, WrongTensDigitBuzzesShowsTheTilesAndCostsTheMark) {
     ASSERT_TRUE(press(2));
     EXPECT_EQ(
         condensedSince(before),
-        (Journal{setsCaption(Text(5), kCountTheTiles), kFigures, kBuzzer, faceFrom(Picture(3)),
-                 setsCaption(Label(35), ""), setsCaption(Label(36), "")}));
+        (Journal{setsCaption(kMessage, kCountTheTiles), kFigures, kBuzzer, faceFrom(kPlainFace),
+                 setsCaption(kFirstAnswerBox, ""), setsCaption(kSecondAnswerBox, "")}));
     EXPECT_TRUE(wholeFieldDrawn(figures(), 3, 4));
     EXPECT_EQ(face(), PictureId::PlainFace);
 
     // The next press is again the tens digit.
     ASSERT_TRUE(press(1));
-    EXPECT_EQ(caption(Label(35)), "1");
+    EXPECT_EQ(caption(kFirstAnswerBox), "1");
     before = toolkit.mark();
     ASSERT_TRUE(press(2));
     EXPECT_EQ(toolkit.soundsSince(before), (Journal{"WAV10.WAV sync", "WAV2.WAV sync"}));
     EXPECT_TRUE(green(2));
     EXPECT_TRUE(green(7));
     // The turn passed all the same, and the Right side's answer marks again.
-    EXPECT_TRUE(visible(Image(2)));
-    EXPECT_FALSE(visible(Image(1)));
+    EXPECT_TRUE(visible(kRightTurnArrow));
+    EXPECT_FALSE(visible(kLeftTurnArrow));
     before = toolkit.mark();
     answer(30);
     EXPECT_EQ(toolkit.soundsSince(before), (Journal{"CLKANS.WAV sync", "WAV30.WAV sync"}));
@@ -133,15 +135,16 @@ TEST_F(TimesTableEntry, WrongOnesDigitKeepsTheTensAndTheNextPressIsJudgedAsTheOn
     ASSERT_TRUE(press(1));
     auto before = toolkit.mark();
     ASSERT_TRUE(press(3));
-    EXPECT_EQ(condensedSince(before),
-              (Journal{setsCaption(Label(36), "3"), setsCaption(Text(5), kCountTheTiles), kFigures,
-                       kBuzzer, faceFrom(Picture(3)), setsCaption(Label(36), "")}));
-    EXPECT_EQ(caption(Label(35)), "1");
+    EXPECT_EQ(
+        condensedSince(before),
+        (Journal{setsCaption(kSecondAnswerBox, "3"), setsCaption(kMessage, kCountTheTiles),
+                 kFigures, kBuzzer, faceFrom(kPlainFace), setsCaption(kSecondAnswerBox, "")}));
+    EXPECT_EQ(caption(kFirstAnswerBox), "1");
     before = toolkit.mark();
     ASSERT_TRUE(press(2));
     EXPECT_EQ(toolkit.soundsSince(before), (Journal{"WAV10.WAV sync", "WAV2.WAV sync"}));
     EXPECT_TRUE(green(2));
-    EXPECT_EQ(caption(Text(6)), " 2");
+    EXPECT_EQ(caption(kProblemCounter), " 2");
 }
 
 // Every digit button judges alike: a wrong digit stands in its box while the buzzer sounds.
@@ -153,13 +156,14 @@ TEST_F(TimesTableEntry, EveryWrongOnesDigitStandsInItsBoxDuringTheBuzzer) {
         SCOPED_TRACE(digit);
         const auto before = toolkit.mark();
         ASSERT_TRUE(press(digit));
-        const auto shownDigit = toolkit.find(setsCaption(Label(36), std::to_string(digit)), before);
+        const auto shownDigit =
+            toolkit.find(setsCaption(kSecondAnswerBox, std::to_string(digit)), before);
         const auto buzzer = toolkit.find(kBuzzer, before);
-        const auto emptied = toolkit.find(setsCaption(Label(36), ""), before);
+        const auto emptied = toolkit.find(setsCaption(kSecondAnswerBox, ""), before);
         EXPECT_LT(shownDigit, buzzer);
         EXPECT_LT(buzzer, emptied);
         EXPECT_NE(emptied, std::string::npos);
-        EXPECT_EQ(caption(Label(35)), "1");
+        EXPECT_EQ(caption(kFirstAnswerBox), "1");
     }
 }
 
@@ -174,14 +178,14 @@ TEST_F(TimesTableEntry, OneDigitProductTakesOneRightPressAndEveryOtherDigitIsWro
         ASSERT_TRUE(press(digit));
         EXPECT_EQ(
             condensedSince(before),
-            (Journal{setsCaption(Label(35), std::to_string(digit)),
-                     setsCaption(Text(5), kCountTheTiles), kFigures, kBuzzer, faceFrom(Picture(3)),
-                     setsCaption(Label(35), ""), setsCaption(Label(36), "")}));
+            (Journal{setsCaption(kFirstAnswerBox, std::to_string(digit)),
+                     setsCaption(kMessage, kCountTheTiles), kFigures, kBuzzer, faceFrom(kPlainFace),
+                     setsCaption(kFirstAnswerBox, ""), setsCaption(kSecondAnswerBox, "")}));
     }
     const auto before = toolkit.mark();
     ASSERT_TRUE(press(6));
     EXPECT_EQ(toolkit.soundsSince(before), (Journal{"WAV6.WAV sync"}));
-    EXPECT_EQ(caption(Text(6)), " 2");
+    EXPECT_EQ(caption(kProblemCounter), " 2");
 }
 
 TEST_F(TimesTableEntry, TwoTimesFiveIsAnsweredOneThenZero) {
@@ -190,13 +194,14 @@ TEST_F(TimesTableEntry, TwoTimesFiveIsAnsweredOneThenZero) {
     scriptCards(cells);
     scriptProblems({25, 11});
     start();
-    EXPECT_EQ(caption(Text(5)), kPressTheTensFirst);
+    EXPECT_EQ(caption(kMessage), kPressTheTensFirst);
     ASSERT_TRUE(press(1));
-    EXPECT_EQ(caption(Label(35)), "1");
+    EXPECT_EQ(caption(kFirstAnswerBox), "1");
     const auto before = toolkit.mark();
     ASSERT_TRUE(press(0));
     EXPECT_EQ(toolkit.soundsSince(before), (Journal{"CLKANS.WAV sync", "WAV10.WAV sync"}));
-    EXPECT_LT(toolkit.find(setsCaption(Label(36), "0"), before), toolkit.find(kChime, before));
+    EXPECT_LT(toolkit.find(setsCaption(kSecondAnswerBox, "0"), before),
+              toolkit.find(kChime, before));
     EXPECT_FALSE(green(5));
 }
 
@@ -213,9 +218,10 @@ TEST_P(TimesTableOneDigitAnswer, RightDigitLaughsAndLeavesTheNextProblemsHintWho
     auto before = toolkit.mark();
     ASSERT_TRUE(press(digit));
     const Journal journal = condensedSince(before);
-    const Journal expected{setsCaption(Label(35), std::to_string(digit)), faceFrom(Picture(2)),
-                           shows(Image(7)), setsCaption(Label(35), std::to_string(digit)),
-                           setsCaption(Label(36), "")};
+    const Journal expected{setsCaption(kFirstAnswerBox, std::to_string(digit)),
+                           faceFrom(kLaughingFace), shows(kFirstRedMark),
+                           setsCaption(kFirstAnswerBox, std::to_string(digit)),
+                           setsCaption(kSecondAnswerBox, "")};
     ASSERT_GE(journal.size(), expected.size());
     EXPECT_EQ(Journal(journal.begin(), journal.begin() + expected.size()), expected);
 
@@ -231,7 +237,7 @@ TEST_F(TimesTableEntry, HintButtonShowsTheWholeFieldWithoutBuzzerOrPenalty) {
     const auto before = toolkit.mark();
     ASSERT_TRUE(pressHint());
     EXPECT_EQ(condensedSince(before),
-              (Journal{faceFrom(Picture(3)), setsCaption(Text(5), kCountTheTiles), kFigures}));
+              (Journal{faceFrom(kPlainFace), setsCaption(kMessage, kCountTheTiles), kFigures}));
     EXPECT_TRUE(wholeFieldDrawn(figures(), 3, 4));
     EXPECT_EQ(face(), PictureId::PlainFace);
 
@@ -248,10 +254,10 @@ TEST_F(TimesTableEntry, HintButtonBetweenTheDigitsLeavesTheEntryWhereItWas) {
     ASSERT_TRUE(press(1));
     ASSERT_TRUE(pressHint());
     ASSERT_TRUE(pressHint());
-    EXPECT_EQ(caption(Label(35)), "1");
+    EXPECT_EQ(caption(kFirstAnswerBox), "1");
     ASSERT_TRUE(press(2));
     EXPECT_FALSE(green(2));
-    EXPECT_EQ(caption(Text(6)), " 2");
+    EXPECT_EQ(caption(kProblemCounter), " 2");
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "match/game_context.h"
+#include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_window.h"
 #include "support/recording_toolkit.h"
 #include "support/scripted_random.h"
@@ -21,8 +23,8 @@ inline constexpr WindowId kForm7 = WindowId::Form7;
 
 // Form7 loaded and shown, its events wired to the toolkit as the program wires them.
 struct Form7Bench {
-    explicit Form7Bench(RandomSource& random)
-        : window(GameContext{toolkit, toolkit, random, speakCountdown}) {
+    explicit Form7Bench(RandomSource& random, DanSet dans = DanSet::all())
+        : window(GameContext{toolkit, toolkit, random, speakCountdown}, dans) {
         toolkit.build(kForm7);
         toolkit.setEvents(kForm7, &window);
         window.Load();
@@ -47,8 +49,8 @@ class TimesTableFixture : public ::testing::Test {
     }
     void start() { ASSERT_TRUE(toolkit.menu(kForm7, MenuItem::HAJIMARI)); }
 
-    bool press(int digit) { return toolkit.click(kForm7, Command(digit + 2)); }
-    bool pressHint() { return toolkit.click(kForm7, Command(14)); }
+    bool press(int digit) { return toolkit.click(kForm7, digitButton(digit)); }
+    bool pressHint() { return toolkit.click(kForm7, kHintButton); }
     bool tick() { return toolkit.tick(kForm7); }
     // The product's digits, highest first, as a pupil who knows the table presses them.
     void answer(int product) {
@@ -66,12 +68,12 @@ class TimesTableFixture : public ::testing::Test {
 
     std::string caption(Control control) const { return toolkit.caption(kForm7, control); }
     bool visible(Control control) const { return toolkit.visible(kForm7, control); }
-    PictureId face() const { return toolkit.picture(kForm7, Picture(1)); }
+    PictureId face() const { return toolkit.picture(kForm7, kFace); }
     const std::vector<Figure>& figures() const { return toolkit.figures(kForm7); }
 
     // The factors on show, read from the problem labels.
     std::pair<int, int> problemOnShow() const {
-        return {std::stoi(caption(Label(33))), std::stoi(caption(Label(34)))};
+        return {std::stoi(caption(kMultiplicandBox)), std::stoi(caption(kMultiplierBox))};
     }
 
     // The journal since a mark, each run of drawn figures written as one "Form7 figures".
@@ -107,10 +109,10 @@ inline std::string hides(Control control) {
     return visibleEntry(kForm7, control, false);
 }
 inline std::string faceFrom(Control source) {
-    return pictureEntry(kForm7, source, Picture(1));
+    return pictureEntry(kForm7, source, kFace);
 }
 inline std::string turnsRed(int cell) {
-    return backEntry(kForm7, Label(cell), colours::Red);
+    return backEntry(kForm7, cardCell(cell), colours::Red);
 }
 inline std::string plays(std::string_view file) {
     return soundEntry(file, PlayMode::Sync);

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "match/texts.h"
+#include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"
 
@@ -14,8 +16,8 @@ namespace {
 
 class TimesTableMatch : public TimesTableFixture {
   protected:
-    bool digitButtonsShown() const { return visible(Command(2)); }
-    bool drawn() const { return caption(Text(5)) == kDraw; }
+    bool digitButtonsShown() const { return visible(digitButton(0)); }
+    bool drawn() const { return caption(kMessage) == kDraw; }
 
     // A pupil who waits for each read-out before answering; returns the problems posed.
     std::vector<std::pair<int, int>> play(bool missFirst) {
@@ -56,19 +58,19 @@ const WinCase kWinCases[] = {
     {"Left",
      cardsWithRow(1, {12, 6, 15, 20}),
      {34, 11, 23, 12, 35, 13, 45},
-     Image(9),
-     Image(10),
-     Image(2),
-     Image(1),
+     kLeftWinner,
+     kRightWinner,
+     kRightTurnArrow,
+     kLeftTurnArrow,
      1},
     // Right answers the even-numbered problems.
     {"Right",
      cardsWithRow(17, {12, 6, 15, 20}),
      {11, 34, 12, 23, 13, 35, 14, 45},
-     Image(10),
-     Image(9),
-     Image(1),
-     Image(2),
+     kRightWinner,
+     kLeftWinner,
+     kLeftTurnArrow,
+     kRightTurnArrow,
      17},
 };
 
@@ -85,27 +87,27 @@ TEST_P(TimesTableWin, CompletingARowWinsAndLeavesTheSolvedProblemOnShow) {
 
     EXPECT_TRUE(visible(c.winner));
     EXPECT_FALSE(visible(c.loser));
-    EXPECT_TRUE(visible(Label(37)));
-    EXPECT_EQ(caption(Text(5)), kBingoComplete);
+    EXPECT_TRUE(visible(kWinText));
+    EXPECT_EQ(caption(kMessage), kBingoComplete);
     // The arrow KIRIKAE turned to the losing side stays; the problem and its answer too.
     EXPECT_TRUE(visible(c.arrowAtLoser));
     EXPECT_FALSE(visible(c.arrowAtWinner));
-    EXPECT_EQ(caption(Label(33)), "4");
-    EXPECT_EQ(caption(Label(34)), "5");
-    EXPECT_EQ(caption(Label(35)), "2");
-    EXPECT_EQ(caption(Label(36)), "0");
-    EXPECT_TRUE(visible(Image(3)));
-    EXPECT_TRUE(visible(Image(4)));
-    EXPECT_TRUE(visible(Image(7)));
-    EXPECT_TRUE(visible(Image(8)));
+    EXPECT_EQ(caption(kMultiplicandBox), "4");
+    EXPECT_EQ(caption(kMultiplierBox), "5");
+    EXPECT_EQ(caption(kFirstAnswerBox), "2");
+    EXPECT_EQ(caption(kSecondAnswerBox), "0");
+    EXPECT_TRUE(visible(kMultiplicationSign));
+    EXPECT_TRUE(visible(kEqualsSign));
+    EXPECT_TRUE(visible(kFirstRedMark));
+    EXPECT_TRUE(visible(kSecondRedMark));
     EXPECT_EQ(face(), PictureId::LaughingFace);
-    EXPECT_EQ(caption(Text(6)), " " + std::to_string(c.problems.size()));
+    EXPECT_EQ(caption(kProblemCounter), " " + std::to_string(c.problems.size()));
     EXPECT_TRUE(wholeFieldDrawn(figures(), 4, 5));
-    for (int digit = 0; digit <= 9; ++digit) EXPECT_FALSE(visible(Command(digit + 2)));
-    EXPECT_FALSE(visible(Command(14)));
+    for (int digit = 0; digit <= 9; ++digit) EXPECT_FALSE(visible(digitButton(digit)));
+    EXPECT_FALSE(visible(kHintButton));
     for (int cell = 1; cell <= 32; ++cell) {
         const bool inRow = cell >= c.winningRowStart && cell < c.winningRowStart + 4;
-        EXPECT_EQ(toolkit.backColor(kForm7, Label(cell)),
+        EXPECT_EQ(toolkit.backColor(kForm7, cardCell(cell)),
                   inRow ? colours::Red : colours::LightGreen)
             << cell;
     }
@@ -143,17 +145,17 @@ TEST_F(TimesTableMatch, AnsweringEveryProblemAfterAMissEndsInADraw) {
     const std::set<std::pair<int, int>> distinct(posed.begin(), posed.end());
     EXPECT_EQ(distinct, all);
 
-    EXPECT_EQ(caption(Text(5)), "おわりです。ひきわけ！");
-    EXPECT_EQ(caption(Text(6)), "");
-    for (int label = 33; label <= 36; ++label) EXPECT_EQ(caption(Label(label)), "");
+    EXPECT_EQ(caption(kMessage), "おわりです。ひきわけ！");
+    EXPECT_EQ(caption(kProblemCounter), "");
+    for (const Control label : kProblemLine) EXPECT_EQ(caption(label), "");
     EXPECT_TRUE(figures().empty());
     for (int cell = 1; cell <= 32; ++cell)
-        EXPECT_EQ(toolkit.backColor(kForm7, Label(cell)), colours::LightGreen) << cell;
-    EXPECT_FALSE(visible(Image(9)));
-    EXPECT_FALSE(visible(Image(10)));
-    EXPECT_FALSE(visible(Label(37)));
-    for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(visible(Command(digit + 2)));
-    EXPECT_TRUE(visible(Command(14)));
+        EXPECT_EQ(toolkit.backColor(kForm7, cardCell(cell)), colours::LightGreen) << cell;
+    EXPECT_FALSE(visible(kLeftWinner));
+    EXPECT_FALSE(visible(kRightWinner));
+    EXPECT_FALSE(visible(kWinText));
+    for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(visible(digitButton(digit)));
+    EXPECT_TRUE(visible(kHintButton));
 
     // The buttons stay but do nothing, and nothing more is spoken.
     const auto before = toolkit.mark();

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "modes/times_table/problem_order.h"
 #include "platform/clock_random_source.h"
 #include "times_table_fixture.h"
@@ -96,9 +97,9 @@ TEST_F(TimesTableProblemOrderMatch, AMatchWhoseDrawsLackNineTimesNineEndsWithIt)
     }
     EXPECT_EQ(posed.size(), 80u);
     EXPECT_EQ(problemOnShow(), std::make_pair(9, 9));
-    EXPECT_EQ(caption(Text(6)), " 81");
+    EXPECT_EQ(caption(kProblemCounter), " 81");
     answerAfterAMiss(81);
-    EXPECT_EQ(caption(Text(5)), "おわりです。ひきわけ！");
+    EXPECT_EQ(caption(kMessage), "おわりです。ひきわけ！");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "match/board_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"
 
@@ -21,32 +23,32 @@ TEST_F(TimesTableStart, ChimesFirstThenResetsDealsAndPresentsTheFirstProblem) {
 
     EXPECT_EQ(toolkit.since(before).front(), plays("CLKANS.WAV"));
     EXPECT_EQ(speakCountdown, 1);
-    const auto reset = toolkit.find(shows(Image(4)), before);
-    const auto cards = toolkit.find(setsCaption(Label(1), " 7"), before);
+    const auto reset = toolkit.find(shows(kEqualsSign), before);
+    const auto cards = toolkit.find(setsCaption(cardCell(1), " 7"), before);
     const auto cleared = toolkit.find("Form7 cls", before);
-    const auto emptied = toolkit.find(setsCaption(Text(5), ""), before);
-    const auto problem = toolkit.find(setsCaption(Label(33), "7"), before);
+    const auto emptied = toolkit.find(setsCaption(kMessage, ""), before);
+    const auto problem = toolkit.find(setsCaption(kMultiplicandBox, "7"), before);
     EXPECT_LT(reset, cards);
     EXPECT_LT(cards, cleared);
     EXPECT_LT(cleared, emptied);
     EXPECT_LT(emptied, problem);
 
     for (int cell = 1; cell <= 32; ++cell) {
-        EXPECT_EQ(caption(Label(cell)), cell % 2 == 0 ? " 64" : " 7");
-        EXPECT_EQ(toolkit.backColor(kForm7, Label(cell)), colours::LightGreen);
+        EXPECT_EQ(caption(cardCell(cell)), cell % 2 == 0 ? " 64" : " 7");
+        EXPECT_EQ(toolkit.backColor(kForm7, cardCell(cell)), colours::LightGreen);
     }
-    EXPECT_EQ(caption(Label(33)), "7");
-    EXPECT_EQ(caption(Label(34)), "8");
-    EXPECT_EQ(caption(Label(35)), "");
-    EXPECT_EQ(caption(Label(36)), "");
-    EXPECT_EQ(caption(Text(6)), " 1");
-    EXPECT_EQ(caption(Text(5)), kPressTheTensFirst);
+    EXPECT_EQ(caption(kMultiplicandBox), "7");
+    EXPECT_EQ(caption(kMultiplierBox), "8");
+    EXPECT_EQ(caption(kFirstAnswerBox), "");
+    EXPECT_EQ(caption(kSecondAnswerBox), "");
+    EXPECT_EQ(caption(kProblemCounter), " 1");
+    EXPECT_EQ(caption(kMessage), kPressTheTensFirst);
     EXPECT_EQ(face(), PictureId::SmilingFace);
-    EXPECT_FALSE(visible(Image(7)));
-    EXPECT_FALSE(visible(Image(8)));
-    EXPECT_TRUE(visible(Image(1)));
-    EXPECT_FALSE(visible(Image(2)));
-    EXPECT_TRUE(visible(Command(14)));
+    EXPECT_FALSE(visible(kFirstRedMark));
+    EXPECT_FALSE(visible(kSecondRedMark));
+    EXPECT_TRUE(visible(kLeftTurnArrow));
+    EXPECT_FALSE(visible(kRightTurnArrow));
+    EXPECT_TRUE(visible(kHintButton));
     EXPECT_EQ(toolkit.interval(kForm7), 1000);
     EXPECT_FALSE(figures().empty());
     EXPECT_FALSE(wholeFieldDrawn(figures(), 7, 8));
@@ -66,7 +68,7 @@ TEST_P(TimesTablePrompt, OneDigitProductsAskForTheAnswerTwoDigitOnesForTheTensFi
     scriptCards(1);
     scriptProblems({GetParam().code});
     start();
-    EXPECT_EQ(caption(Text(5)), GetParam().prompt);
+    EXPECT_EQ(caption(kMessage), GetParam().prompt);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimesTableProblems, TimesTablePrompt,
@@ -82,7 +84,7 @@ TEST_F(TimesTableStart, StartingAgainMidMatchDiscardsIt) {
     scriptProblems({34, 56});
     start();
     answer(12);
-    ASSERT_EQ(toolkit.backColor(kForm7, Label(1)), colours::Red);
+    ASSERT_EQ(toolkit.backColor(kForm7, cardCell(1)), colours::Red);
     ASSERT_TRUE(press(2));  // a miss on the Right side's 5 x 6
 
     std::vector<int> fresh(32, 49);
@@ -91,11 +93,11 @@ TEST_F(TimesTableStart, StartingAgainMidMatchDiscardsIt) {
     scriptProblems({12});
     start();
     for (int cell = 1; cell <= 32; ++cell)
-        EXPECT_EQ(toolkit.backColor(kForm7, Label(cell)), colours::LightGreen) << cell;
-    EXPECT_EQ(caption(Label(1)), " 49");
-    EXPECT_TRUE(visible(Image(1)));
-    EXPECT_FALSE(visible(Image(2)));
-    EXPECT_EQ(caption(Text(6)), " 1");
+        EXPECT_EQ(toolkit.backColor(kForm7, cardCell(cell)), colours::LightGreen) << cell;
+    EXPECT_EQ(caption(cardCell(1)), " 49");
+    EXPECT_TRUE(visible(kLeftTurnArrow));
+    EXPECT_FALSE(visible(kRightTurnArrow));
+    EXPECT_EQ(caption(kProblemCounter), " 1");
     EXPECT_EQ(problemOnShow(), std::make_pair(1, 2));
     EXPECT_FALSE(wholeFieldDrawn(figures(), 5, 6));
     EXPECT_EQ(face(), PictureId::SmilingFace);
@@ -104,7 +106,7 @@ TEST_F(TimesTableStart, StartingAgainMidMatchDiscardsIt) {
     answer(2);
     EXPECT_EQ(toolkit.soundsSince(before),
               (std::vector<std::string>{"CLKANS.WAV sync", "WAV2.WAV sync"}));
-    EXPECT_EQ(toolkit.backColor(kForm7, Label(3)), colours::Red);
+    EXPECT_EQ(toolkit.backColor(kForm7, cardCell(3)), colours::Red);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "match/board_controls.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {
@@ -29,7 +30,7 @@ TEST_F(TimesTableTimer, TheProblemIsSpokenAtTheFirstTickAndThenTheTimerStops) {
     EXPECT_FALSE(tick());
     // The problem stays on the window, unchanged by the read-out.
     EXPECT_EQ(problemOnShow(), std::make_pair(4, 8));
-    EXPECT_EQ(caption(Text(6)), " 1");
+    EXPECT_EQ(caption(kProblemCounter), " 1");
 }
 
 TEST_F(TimesTableTimer, AfterTheSpokenAnswerTheNextProblemIsSpokenOneTickAfterItShows) {
@@ -68,7 +69,7 @@ TEST_F(TimesTableTimerAfterTheEnd, NothingIsReadOutAfterAWin) {
     scriptProblems({11});
     start();
     answer(1);
-    ASSERT_TRUE(visible(Label(37)));
+    ASSERT_TRUE(visible(kWinText));
     const auto before = toolkit.mark();
     tick();
     EXPECT_TRUE(toolkit.soundsSince(before).empty());
@@ -78,7 +79,7 @@ TEST_F(TimesTableTimerAfterTheEnd, NothingIsReadOutAfterAWin) {
 TEST_F(TimesTableTimerAfterTheEnd, NothingIsReadOutAfterTheDraw) {
     start();
     for (int problem = 1; problem <= 81; ++problem) answerAfterAMiss(productOnShow());
-    ASSERT_EQ(caption(Text(5)), "おわりです。ひきわけ！");
+    ASSERT_EQ(caption(kMessage), "おわりです。ひきわけ！");
     const auto before = toolkit.mark();
     tick();
     EXPECT_TRUE(toolkit.soundsSince(before).empty());

@@ -18,14 +18,15 @@ seed=${3:-${MONKEY_SEED:-1}}
 here=$(dirname "$(realpath "$0")")
 source "$here/../e2e/common.bash"
 
-for tool in xvfb-run openbox xdotool strace pulseaudio pactl; do
+for tool in xvfb-run dbus-run-session openbox xdotool strace pulseaudio pactl; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
 if [ -z "${MIRUPOT_MONKEY_INSIDE:-}" ]; then
     # 800x600: the board is at scale 1, so the layout's places are the clicks'.
     MIRUPOT_MONKEY_INSIDE=1 exec timeout $((seconds + 420)) \
-        xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$program" "$seconds" "$seed"
+        xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" bash "$0" "$program" "$seconds" \
+        "$seed"
 fi
 
 work=$(mktemp -d)

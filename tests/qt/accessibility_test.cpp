@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
 #include "platform/qt/qt_window_toolkit.h"
 
 namespace mirupot {
@@ -92,10 +94,10 @@ TEST_F(AccessibilityTest, ControlsOfTheGameWindowsHaveJapaneseNames) {
 
 TEST_F(AccessibilityTest, NamedControlsTellWhatTheyShowNow) {
     toolkit.show(WindowId::Form5);
-    toolkit.setCaption(WindowId::Form5, Label(17), " 24");
-    toolkit.setCaption(WindowId::Form5, Label(35), "7");
-    toolkit.setText(WindowId::Form5, Text(6), " 2");
-    toolkit.setText(WindowId::Form5, Text(5), "  十の くらいの かずを おしてね。");
+    toolkit.setCaption(WindowId::Form5, cardCell(17), " 24");
+    toolkit.setCaption(WindowId::Form5, kAnswerTens, "7");
+    toolkit.setText(WindowId::Form5, kProblemCounter, " 2");
+    toolkit.setText(WindowId::Form5, kMessage, "  十の くらいの かずを おしてね。");
     const auto found = reachable(WindowId::Form5);
     EXPECT_EQ(found.at("Label17").description, QString(" 24"));
     EXPECT_EQ(found.at("Label35").description, QString("7"));

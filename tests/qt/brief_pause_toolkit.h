@@ -42,6 +42,9 @@ class BriefPauseToolkit : public WindowToolkit {
     void setInterval(WindowId window, Control timer, int milliseconds) override {
         real_.setInterval(window, timer, milliseconds);
     }
+    void setMenuChecked(WindowId window, MenuItem item, bool checked) override {
+        real_.setMenuChecked(window, item, checked);
+    }
 
     void cls(WindowId window) override { real_.cls(window); }
     void line(WindowId window, const Figure& figure) override { real_.line(window, figure); }

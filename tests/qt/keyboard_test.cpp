@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_controls.h"
 #include "app/program.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
 #include "platform/qt/qt_window_toolkit.h"
 #include "support/scripted_random.h"
 
@@ -28,7 +31,7 @@ class KeyboardMatchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         program.start();
-        qobject_cast<QPushButton*>(toolkit.control(WindowId::Form1, Command(14)))->click();
+        qobject_cast<QPushButton*>(toolkit.control(WindowId::Form1, kTwoByOneButton))->click();
         toolkit.menuAction(WindowId::Form5, MenuItem::HAJIMARI)->trigger();
     }
 
@@ -39,8 +42,8 @@ class KeyboardMatchTest : public ::testing::Test {
     // Thousands to ones, as far as they are filled in.
     QString answerRow() const {
         QString row;
-        for (const int label : {40, 41, 35, 36})
-            row += qobject_cast<QLabel*>(toolkit.control(WindowId::Form5, Label(label)))->text();
+        for (const Control label : {kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
+            row += qobject_cast<QLabel*>(toolkit.control(WindowId::Form5, label))->text();
         return row;
     }
     int product() const { return program.gameWindow(GameMode::TwoByOne)->state().currentProduct; }
@@ -59,9 +62,9 @@ class KeyboardMatchTest : public ::testing::Test {
 TEST_F(KeyboardMatchTest, TypingTheAnswerOnTheMainRowOrTheKeypadBringsTheNextProblem) {
     for (const Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::KeypadModifier}) {
         SCOPED_TRACE(modifiers == Qt::NoModifier ? "main row" : "keypad");
-        const QString before = text(Text(6));
+        const QString before = text(kProblemCounter);
         typeNumber(product(), modifiers);
-        EXPECT_EQ(text(Text(6)), QString(" %1").arg(before.trimmed().toInt() + 1));
+        EXPECT_EQ(text(kProblemCounter), QString(" %1").arg(before.trimmed().toInt() + 1));
     }
 }
 
@@ -71,7 +74,7 @@ TEST_F(KeyboardMatchTest, DigitKeysAreJudgedLikeClicks) {
     EXPECT_EQ(answerRow(), QString());
     QTest::keyClick(form5(), Qt::Key(Qt::Key_0 + first));
     EXPECT_EQ(answerRow(), QString::number(first));
-    EXPECT_EQ(text(Text(6)), QString(" 1"));
+    EXPECT_EQ(text(kProblemCounter), QString(" 1"));
 }
 
 // Only the game's side of the windows: what reaches it.
@@ -125,11 +128,11 @@ TEST_F(KeyboardTest, ADigitKeyDuringAPauseIsHandledAfterTheRunningHandler) {
 
 TEST_F(KeyboardTest, HiddenButtonsTakeNoKeys) {
     QWidget* window = open(WindowId::Form5);
-    toolkit.setVisible(WindowId::Form5, Command(5), false);
+    toolkit.setVisible(WindowId::Form5, digitButton(3), false);
     QTest::keyClick(window, Qt::Key_3);
     QTest::keyClick(window, Qt::Key_3, Qt::KeypadModifier);
     EXPECT_TRUE(recorder.journal.empty());
-    toolkit.setVisible(WindowId::Form5, Command(5), true);
+    toolkit.setVisible(WindowId::Form5, digitButton(3), true);
     QTest::keyClick(window, Qt::Key_3);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command5"}));
 }
@@ -137,7 +140,7 @@ TEST_F(KeyboardTest, HiddenButtonsTakeNoKeys) {
 TEST_F(KeyboardTest, NoOtherKeyDoesAnything) {
     QWidget* window = open(WindowId::Form5);
     // A button just clicked with the mouse keeps no focus for Space or Enter to press again.
-    QTest::mouseClick(toolkit.control(WindowId::Form5, Command(5)), Qt::LeftButton);
+    QTest::mouseClick(toolkit.control(WindowId::Form5, digitButton(3)), Qt::LeftButton);
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

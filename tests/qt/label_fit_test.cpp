@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "match/board_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "platform/qt/qt_window_toolkit.h"
 
 namespace mirupot {
@@ -20,11 +22,11 @@ class LabelFitTest : public ::testing::TestWithParam<double> {
 };
 
 TEST_P(LabelFitTest, FourDigitCardNumbersFitTheirCells) {
-    QLabel* cell = label(WindowId::Form4, Label(17));
+    QLabel* cell = label(WindowId::Form4, cardCell(17));
     ASSERT_NE(cell, nullptr);
     for (const char* number : {" 2376", " 9801", " 8888"}) {
         SCOPED_TRACE(number);
-        toolkit.setCaption(WindowId::Form4, Label(17), number);
+        toolkit.setCaption(WindowId::Form4, cardCell(17), number);
         EXPECT_EQ(cell->text(), QString::fromUtf8(number));
         EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->text()),
                   cell->contentsRect().width());
@@ -35,19 +37,19 @@ TEST_P(LabelFitTest, FourDigitCardNumbersFitTheirCells) {
 }
 
 TEST_P(LabelFitTest, AShortNumberKeepsTheLayoutFont) {
-    QLabel* cell = label(WindowId::Form4, Label(1));
-    toolkit.setCaption(WindowId::Form4, Label(1), " 2376");
-    toolkit.setCaption(WindowId::Form4, Label(1), " 121");
+    QLabel* cell = label(WindowId::Form4, cardCell(1));
+    toolkit.setCaption(WindowId::Form4, cardCell(1), " 2376");
+    toolkit.setCaption(WindowId::Form4, cardCell(1), " 121");
     EXPECT_EQ(cell->font().stretch(), cell->property("mirupotLayoutFont").value<QFont>().stretch());
 }
 
 TEST_P(LabelFitTest, ADigitTallerThanItsLabelIsCentredSoItStaysWhole) {
     // Form7's problem line: 36 pt digits in labels 615 twips tall, at the window's bottom edge.
-    QLabel* multiplicand = label(WindowId::Form7, Label(33));
+    QLabel* multiplicand = label(WindowId::Form7, kMultiplicandBox);
     ASSERT_NE(multiplicand, nullptr);
     EXPECT_TRUE(multiplicand->alignment() & Qt::AlignVCenter);
     // Card cells have room: their numbers stand at the top, as on the original.
-    EXPECT_TRUE(label(WindowId::Form7, Label(1))->alignment() & Qt::AlignTop);
+    EXPECT_TRUE(label(WindowId::Form7, cardCell(1))->alignment() & Qt::AlignTop);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, LabelFitTest, ::testing::Values(1.0, 1.5, 2.0));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <random>
 
+#include "match/board_controls.h"
 #include "modes/times_table/times_table_numbers.h"
 
 namespace mirupot::testing {
@@ -26,8 +27,8 @@ bool productOnEveryCard(int code) {
 
 }  // namespace
 
-QtMatchBench::QtMatchBench(int longestPauseMs, std::uint32_t seed)
-    : paced_(toolkit_, longestPauseMs), random_(seed), program_(paced_, sound_, random_) {
+QtMatchBench::QtMatchBench(int longestPauseMs, std::uint32_t seed, DanSet dans)
+    : paced_(toolkit_, longestPauseMs), random_(seed), program_(paced_, sound_, random_, dans) {
     program_.start();
 }
 
@@ -80,7 +81,7 @@ std::vector<int> QtMatchBench::shuffledTimesTable(std::uint32_t seed) {
 }
 
 QTimer* QtMatchBench::timer1(GameMode mode) const {
-    return toolkit_.timer(windowOf(mode), Timer(1));
+    return toolkit_.timer(windowOf(mode), kProblemTimer);
 }
 
 }  // namespace mirupot::testing

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "brief_pause_toolkit.h"
 #include "heard_sounds.h"
+#include "modes/times_table/dan_set.h"
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/qt_window_toolkit.h"
 #include "qt_player.h"
@@ -21,7 +22,9 @@ namespace mirupot::testing {
 // source. Only the pause after a spoken answer is cut short.
 class QtMatchBench {
   public:
-    explicit QtMatchBench(int longestPauseMs = 1, std::uint32_t seed = 1);
+    // dans: the 段 the program is started with, as --dan gives them.
+    explicit QtMatchBench(int longestPauseMs = 1, std::uint32_t seed = 1,
+                          DanSet dans = DanSet::all());
 
     // What the pupil does on the menu window and in a game window's menu bar.
     void openFromMenu(GameMode mode);

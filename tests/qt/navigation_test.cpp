@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "match_bench.h"
 
 namespace mirupot::testing {
@@ -30,14 +31,14 @@ TEST_P(Navigation, TheFirstShowChimesOnceIntoTheResetLook) {
     bench.openFromMenu(GetParam());
     EXPECT_EQ(bench.heard(), Heard{"CLKANS.WAV"});
     QtPlayer board = bench.player(GetParam());
-    EXPECT_TRUE(board.shown(Image(1)));
-    EXPECT_FALSE(board.shown(Image(2)));
-    EXPECT_FALSE(board.shown(Label(37)));
+    EXPECT_TRUE(board.shown(kLeftTurnArrow));
+    EXPECT_FALSE(board.shown(kRightTurnArrow));
+    EXPECT_FALSE(board.shown(kWinText));
     for (int cell : {1, 16, 17, 32}) {
-        EXPECT_EQ(board.backColour(Label(cell)), QColor(0x80, 0xFF, 0x80));
-        EXPECT_EQ(board.text(Label(cell)), "");
+        EXPECT_EQ(board.backColour(cardCell(cell)), QColor(0x80, 0xFF, 0x80));
+        EXPECT_EQ(board.text(cardCell(cell)), "");
     }
-    EXPECT_EQ(board.text(Text(6)), "*****");
+    EXPECT_EQ(board.text(kProblemCounter), "*****");
     EXPECT_TRUE(menuWindow()->isVisible());
 }
 
@@ -46,9 +47,9 @@ TEST_P(Navigation, BackHidesTheWindowAndTheMenuShowsItAgainAsItWasWithoutAChime)
     bench.HAJIMARI(GetParam());
     QtPlayer board = bench.player(GetParam());
     board.answer(board.problemOnShow()->product());
-    const QString counter = board.text(Text(6));
-    const QString firstCell = board.text(Label(1));
-    const QString prompt = board.text(Text(5));
+    const QString counter = board.text(kProblemCounter);
+    const QString firstCell = board.text(cardCell(1));
+    const QString prompt = board.text(kMessage);
     ASSERT_EQ(counter, " 2");
 
     bench.choose(GetParam(), MenuItem::MENU_END);
@@ -58,9 +59,9 @@ TEST_P(Navigation, BackHidesTheWindowAndTheMenuShowsItAgainAsItWasWithoutAChime)
     const auto heardBefore = bench.heard().size();
     bench.openFromMenu(GetParam());
     EXPECT_EQ(bench.heard().size(), heardBefore);
-    EXPECT_EQ(board.text(Text(6)), counter);
-    EXPECT_EQ(board.text(Label(1)), firstCell);
-    EXPECT_EQ(board.text(Text(5)), prompt);
+    EXPECT_EQ(board.text(kProblemCounter), counter);
+    EXPECT_EQ(board.text(cardCell(1)), firstCell);
+    EXPECT_EQ(board.text(kMessage), prompt);
     EXPECT_EQ(board.sideToAnswer(), Side::Right);
 }
 
@@ -79,13 +80,13 @@ TEST(NavigationBetweenWindows, TwoWindowsStayLoadedEachWithItsOwnMatch) {
 
     EXPECT_TRUE(bench.toolkit().windowWidget(WindowId::Form5)->isVisible());
     EXPECT_TRUE(bench.toolkit().windowWidget(WindowId::Form4)->isVisible());
-    EXPECT_EQ(form5.text(Text(6)), " 2");
-    EXPECT_EQ(form4.text(Text(6)), " 1");
+    EXPECT_EQ(form5.text(kProblemCounter), " 2");
+    EXPECT_EQ(form4.text(kProblemCounter), " 1");
     // Clicking the button of a window already shown changes nothing in it, and plays nothing.
     const auto heardBefore = bench.heard().size();
     bench.openFromMenu(GameMode::TwoByOne);
     EXPECT_EQ(bench.heard().size(), heardBefore);
-    EXPECT_EQ(form5.text(Text(6)), " 2");
+    EXPECT_EQ(form5.text(kProblemCounter), " 2");
 }
 
 // Only the times tables act on Timer1: a column window waiting for an answer never wakes up.

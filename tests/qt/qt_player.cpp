@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "platform/qt/qt_window_toolkit.h"
 
 namespace mirupot::testing {
@@ -40,10 +43,6 @@ const char* outcomeName(Outcome outcome) {
     return "?";
 }
 
-void PrintTo(Side side, std::ostream* out) {
-    *out << (side == Side::Left ? "Left" : "Right");
-}
-
 QtPlayer::QtPlayer(QtWindowToolkit& toolkit, GameMode mode) : toolkit_(toolkit), mode_(mode) {}
 
 PlayedMatch QtPlayer::play(Outcome outcome) {
@@ -55,7 +54,7 @@ PlayedMatch QtPlayer::play(Outcome outcome) {
             break;
         }
         const Side side = sideToAnswer();
-        match.counters.push_back(text(Text(6)));
+        match.counters.push_back(text(kProblemCounter));
         match.sides.push_back(side);
         if (answersRight(outcome, side)) {
             answer(problem->product());
@@ -71,12 +70,16 @@ PlayedMatch QtPlayer::play(Outcome outcome) {
 }
 
 std::optional<ShownProblem> QtPlayer::problemOnShow() const {
-    if (text(Label(33)).isEmpty()) return std::nullopt;
-    if (mode_ == GameMode::TimesTable) return ShownProblem{number(Label(33)), number(Label(34))};
+    if (mode_ == GameMode::TimesTable) {
+        if (text(kMultiplicandBox).isEmpty()) return std::nullopt;
+        return ShownProblem{number(kMultiplicandBox), number(kMultiplierBox)};
+    }
+    if (text(kMultiplicandTens).isEmpty()) return std::nullopt;
     // The written multiplication: the multiplicand's digits in a row, the multiplier below.
-    const QString multiplicand = text(Label(38)) + text(Label(33)) + text(Label(34));
-    QString multiplier = text(Label(39)).trimmed();
-    if (mode_ == GameMode::TwoByTwo) multiplier += text(Label(42));
+    const QString multiplicand =
+        text(kMultiplicandHundreds) + text(kMultiplicandTens) + text(kMultiplicandOnes);
+    QString multiplier = text(kMultiplier).trimmed();
+    if (mode_ == GameMode::TwoByTwo) multiplier += text(kMultiplierOnes);
     bool read = false;
     bool readMultiplier = false;
     const ShownProblem problem{multiplicand.toInt(&read), multiplier.toInt(&readMultiplier)};
@@ -86,14 +89,14 @@ std::optional<ShownProblem> QtPlayer::problemOnShow() const {
 }
 
 Side QtPlayer::sideToAnswer() const {
-    const bool left = shown(Image(1));
-    const bool right = shown(Image(2));
+    const bool left = shown(kLeftTurnArrow);
+    const bool right = shown(kRightTurnArrow);
     EXPECT_NE(left, right) << "the turn arrows point at both sides or at neither";
     return left ? Side::Left : Side::Right;
 }
 
 void QtPlayer::press(int digit) {
-    auto* button = qobject_cast<QAbstractButton*>(widget(Command(digit + 2)));
+    auto* button = qobject_cast<QAbstractButton*>(widget(digitButton(digit)));
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isVisible()) << "the pupil cannot press a hidden " << digit;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -111,11 +114,11 @@ void QtPlayer::answerAfterAMiss(int product) {
 }
 
 bool QtPlayer::won() const {
-    return shown(Label(37)) && text(Label(37)) == kWinnerCaption && text(Text(5)) == kBingo;
+    return shown(kWinText) && text(kWinText) == kWinnerCaption && text(kMessage) == kBingo;
 }
 
 bool QtPlayer::drawn() const {
-    return text(Text(5)) == kDraw;
+    return text(kMessage) == kDraw;
 }
 
 QWidget* QtPlayer::widget(Control control) const {
@@ -153,4 +156,8 @@ int QtPlayer::number(Control label) const {
 
 void mirupot::PrintTo(GameMode mode, std::ostream* out) {
     *out << windowName(windowOf(mode));
+}
+
+void mirupot::PrintTo(Side side, std::ostream* out) {
+    *out << (side == Side::Left ? "Left" : "Right");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "match/game_mode.h"
+#include "match/match_state.h"
 #include "platform/control.h"
 
 class QWidget;
@@ -17,16 +18,15 @@ class QWidget;
 namespace mirupot {
 class QtWindowToolkit;
 void PrintTo(GameMode mode, std::ostream* out);
+// How test cases name their parameters.
+void PrintTo(Side side, std::ostream* out);
 }  // namespace mirupot
 
 namespace mirupot::testing {
 
-enum class Side : std::uint8_t { Left, Right };
 enum class Outcome : std::uint8_t { LeftWins, RightWins, Draw };
 
 const char* outcomeName(Outcome outcome);
-// How test cases name their parameters.
-void PrintTo(Side side, std::ostream* out);
 
 // The problem as the board shows it.
 struct ShownProblem {

@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/menu_controls.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "platform/layout.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/layout_window.h"
@@ -54,21 +58,21 @@ struct PlaceCase {
 
 TEST(ScalingTest, ControlsStandAtTheirScaledPlacesAndSizes) {
     const PlaceCase cases[] = {
-        {1.5, WindowId::Form5, Label(1), {36, 24, 62, 62}},
-        {1.5, WindowId::Form5, Label(32), {768, 204, 62, 62}},
-        {1.5, WindowId::Form5, Command(11), {768, 348, 62, 62}},
-        {1.5, WindowId::Form5, Text(5), {540, 456, 374, 29}},
-        {1.5, WindowId::Form7, Command(14), {528, 468, 86, 50}},
-        {2, WindowId::Form5, Label(1), {48, 32, 82, 82}},
-        {2, WindowId::Form5, Label(17), {784, 32, 82, 82}},
-        {2, WindowId::Form5, Command(11), {1024, 464, 82, 82}},
-        {2, WindowId::Form5, Text(5), {720, 608, 498, 38}},
-        {2, WindowId::Form5, Image(5), {384, 32, 142, 156}},
-        {2, WindowId::Form5, Image(7), {416, 576, 64, 64}},
-        {2, WindowId::Form1, Command(6), {176, 288, 402, 82}},
+        {1.5, WindowId::Form5, cardCell(1), {36, 24, 62, 62}},
+        {1.5, WindowId::Form5, cardCell(32), {768, 204, 62, 62}},
+        {1.5, WindowId::Form5, digitButton(9), {768, 348, 62, 62}},
+        {1.5, WindowId::Form5, kMessage, {540, 456, 374, 29}},
+        {1.5, WindowId::Form7, kHintButton, {528, 468, 86, 50}},
+        {2, WindowId::Form5, cardCell(1), {48, 32, 82, 82}},
+        {2, WindowId::Form5, cardCell(17), {784, 32, 82, 82}},
+        {2, WindowId::Form5, digitButton(9), {1024, 464, 82, 82}},
+        {2, WindowId::Form5, kMessage, {720, 608, 498, 38}},
+        {2, WindowId::Form5, kRabbit, {384, 32, 142, 156}},
+        {2, WindowId::Form5, kFirstRedMark, {416, 576, 64, 64}},
+        {2, WindowId::Form1, kTimesTableButton, {176, 288, 402, 82}},
         // Rules grow thicker with the board.
-        {2, WindowId::Form5, LineControl(1), {64, 592, 306, 2}},
-        {1.5, WindowId::Form4, LineControl(2), {60, 480, 230, 2}},
+        {2, WindowId::Form5, kMultiplierRule, {64, 592, 306, 2}},
+        {1.5, WindowId::Form4, kPartialProductRule, {60, 480, 230, 2}},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.scale) + " " + windowName(c.window) + " " +
@@ -87,12 +91,12 @@ TEST(ScalingTest, FontsGrowWithTheBoard) {
         int pixels;
     };
     const Case cases[] = {
-        {1.5, WindowId::Form5, Label(17), 24},   // 12 pt
-        {1.5, WindowId::Form5, Command(2), 41},  // 20.25 pt
-        {2, WindowId::Form7, Label(17), 42},     // 15.75 pt
-        {2, WindowId::Form5, Command(4), 54},    // 20.25 pt, fixed-width face
-        {2, WindowId::Form5, Label(37), 96},     // 36 pt
-        {2, WindowId::Form5, Text(5), 24},       // the default 9 pt
+        {1.5, WindowId::Form5, cardCell(17), 24},    // 12 pt
+        {1.5, WindowId::Form5, digitButton(0), 41},  // 20.25 pt
+        {2, WindowId::Form7, cardCell(17), 42},      // 15.75 pt
+        {2, WindowId::Form5, digitButton(2), 54},    // 20.25 pt, fixed-width face
+        {2, WindowId::Form5, kWinText, 96},          // 36 pt
+        {2, WindowId::Form5, kMessage, 24},          // the default 9 pt
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.scale) + " " + windowName(c.window) + " " +
@@ -130,13 +134,13 @@ TEST(ScalingTest, TileFiguresAreDrawnScaledWithTheirBordersThicker) {
 TEST(ScalingTest, CellBordersAndPicturesScaleToo) {
     Board board(2);
     board.open(WindowId::Form5);
-    const QImage cell = board.widget(WindowId::Form5, Label(17))->grab().toImage();
+    const QImage cell = board.widget(WindowId::Form5, cardCell(17))->grab().toImage();
     EXPECT_EQ(cell.pixelColor(0, 40), rgb(0, 0, 0));
     EXPECT_EQ(cell.pixelColor(1, 40), rgb(0, 0, 0));
     EXPECT_NE(cell.pixelColor(2, 40), rgb(0, 0, 0));
     // The red disc in the middle of the red circle mark, drawn at twice its size.
     const QColor middle =
-        board.widget(WindowId::Form5, Image(7))->grab().toImage().pixelColor(32, 32);
+        board.widget(WindowId::Form5, kFirstRedMark)->grab().toImage().pixelColor(32, 32);
     EXPECT_GT(middle.red(), 180);
     EXPECT_LT(middle.green(), 100);
 }
@@ -206,9 +210,9 @@ TEST_F(LetterboxTest, WiderWindowCentresTheBoardBetweenMarginsOfTheBackColour) {
         EXPECT_EQ(seenInWindow(id, {50, bar + 300}), back);
         EXPECT_EQ(seenInWindow(id, {1414, bar + 300}), back);
     }
-    EXPECT_EQ(board.widget(WindowId::Form5, Label(1))->geometry(), QRect(48, 32, 82, 82));
+    EXPECT_EQ(board.widget(WindowId::Form5, cardCell(1))->geometry(), QRect(48, 32, 82, 82));
     // The left card's first cell, in its light-green reset colour, stands beside the margin.
-    board.toolkit.setBackColor(WindowId::Form5, Label(1), colours::LightGreen);
+    board.toolkit.setBackColor(WindowId::Form5, cardCell(1), colours::LightGreen);
     EXPECT_EQ(seenInWindow(WindowId::Form5,
                            {100 + 48 + 40, board.menuBarHeight(WindowId::Form5) + 32 + 60}),
               kLightGreen);
@@ -230,7 +234,7 @@ TEST_F(LetterboxTest, BoardFollowsTheFrameFreelyNotInSteps) {
     EXPECT_EQ(client.width(), 822);
     EXPECT_EQ(client.height(), 471);  // 362 x 1.3006
     // The digit buttons keep their places on the board: 9 at 7680, 3480 twips.
-    EXPECT_EQ(board.widget(WindowId::Form5, Command(11))->pos(), QPoint(666, 302));
+    EXPECT_EQ(board.widget(WindowId::Form5, digitButton(9))->pos(), QPoint(666, 302));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "match/board_controls.h"
 #include "match_bench.h"
 
 namespace mirupot::testing {
@@ -33,9 +34,9 @@ long residentBytes() {
 bool endedAs(const QtPlayer& pupils, Outcome outcome) {
     switch (outcome) {
         case Outcome::LeftWins:
-            return pupils.won() && pupils.shown(Image(9)) && !pupils.shown(Image(10));
+            return pupils.won() && pupils.shown(kLeftWinner) && !pupils.shown(kRightWinner);
         case Outcome::RightWins:
-            return pupils.won() && pupils.shown(Image(10)) && !pupils.shown(Image(9));
+            return pupils.won() && pupils.shown(kRightWinner) && !pupils.shown(kLeftWinner);
         case Outcome::Draw:
             return pupils.drawn();
     }

@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_controls.h"
+#include "match/board_controls.h"
+#include "modes/column/column_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "platform/layout.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/program_directory.h"
@@ -103,17 +107,17 @@ TEST_F(ToolkitTest, ControlsStandAtTheirPlacesInPixels) {
         QRect pixels;
     };
     const Case cases[] = {
-        {WindowId::Form1, Command(6), {88, 144, 201, 41}},
-        {WindowId::Form1, Picture(1), {48, 72, 33, 33}},
-        {WindowId::Form5, Label(1), {24, 16, 41, 41}},
-        {WindowId::Form5, Label(32), {512, 136, 41, 41}},
-        {WindowId::Form5, Command(11), {512, 232, 41, 41}},
-        {WindowId::Form5, Text(5), {360, 304, 249, 19}},
-        {WindowId::Form5, Image(5), {192, 16, 71, 78}},
-        {WindowId::Form5, LineControl(1), {32, 296, 153, 1}},
-        {WindowId::Form4, LineControl(2), {40, 320, 153, 1}},
-        {WindowId::Form7, Command(14), {352, 312, 57, 33}},
-        {WindowId::Form7, Text(6), {280, 104, 25, 18}},
+        {WindowId::Form1, kTimesTableButton, {88, 144, 201, 41}},
+        {WindowId::Form1, kMenuFace, {48, 72, 33, 33}},
+        {WindowId::Form5, cardCell(1), {24, 16, 41, 41}},
+        {WindowId::Form5, cardCell(32), {512, 136, 41, 41}},
+        {WindowId::Form5, digitButton(9), {512, 232, 41, 41}},
+        {WindowId::Form5, kMessage, {360, 304, 249, 19}},
+        {WindowId::Form5, kRabbit, {192, 16, 71, 78}},
+        {WindowId::Form5, kMultiplierRule, {32, 296, 153, 1}},
+        {WindowId::Form4, kPartialProductRule, {40, 320, 153, 1}},
+        {WindowId::Form7, kHintButton, {352, 312, 57, 33}},
+        {WindowId::Form7, kProblemCounter, {280, 104, 25, 18}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(windowName(c.window) + " " + controlName(c.control));
@@ -126,14 +130,14 @@ TEST_F(ToolkitTest, ButtonsStandAboveTheLabelsThatOverlapThem) {
     open(WindowId::Form5);
     // Label37 ("の　かちです！") reaches over the digit buttons 4 and 9.
     const QPoint onBoth{530, 215};
-    EXPECT_TRUE(widget(WindowId::Form5, Label(37))->geometry().contains(onBoth));
+    EXPECT_TRUE(widget(WindowId::Form5, kWinText)->geometry().contains(onBoth));
     EXPECT_EQ(toolkit.clientArea(WindowId::Form5)->childAt(onBoth),
-              widget(WindowId::Form5, Command(6)));
+              widget(WindowId::Form5, digitButton(4)));
 }
 
 TEST_F(ToolkitTest, ControlsBelowTheClientAreaExistButCannotBeSeen) {
     open(WindowId::Form5);
-    for (const Control store : {Picture(2), Picture(3), Picture(4)}) {
+    for (const Control store : {kLaughingFace, kPlainFace, kSmilingFace}) {
         const QRect place = widget(WindowId::Form5, store)->geometry();
         EXPECT_FALSE(toolkit.clientArea(WindowId::Form5)->rect().intersects(place))
             << controlName(store);
@@ -148,16 +152,16 @@ TEST_F(ToolkitTest, FontsHaveTheirSizesAndJapaneseFacesStandInForTheWindowsOnes)
         const char* family;
     };
     const Case cases[] = {
-        {WindowId::Form5, Label(17), 16, "IPAPGothic"},   // 12 pt
-        {WindowId::Form7, Label(17), 21, "IPAPGothic"},   // 15.75 pt
-        {WindowId::Form5, Command(2), 27, "IPAPGothic"},  // 20.25 pt
-        {WindowId::Form5, Command(4), 27, "IPAGothic"},   // the fixed-width face
-        {WindowId::Form1, Label(3), 29, "IPAPGothic"},    // 21.75 pt
-        {WindowId::Form4, Label(33), 37, "IPAPGothic"},   // 27.75 pt
-        {WindowId::Form5, Label(37), 48, "IPAPGothic"},   // 36 pt
-        {WindowId::Form5, Text(5), 12, "IPAPGothic"},     // the default 9 pt
-        {WindowId::Form4, Label(43), 12, "IPAPGothic"},
-        {WindowId::Form7, Command(14), 12, "IPAPGothic"},
+        {WindowId::Form5, cardCell(17), 16, "IPAPGothic"},       // 12 pt
+        {WindowId::Form7, cardCell(17), 21, "IPAPGothic"},       // 15.75 pt
+        {WindowId::Form5, digitButton(0), 27, "IPAPGothic"},     // 20.25 pt
+        {WindowId::Form5, digitButton(2), 27, "IPAGothic"},      // the fixed-width face
+        {WindowId::Form1, kTitle, 29, "IPAPGothic"},             // 21.75 pt
+        {WindowId::Form4, kMultiplicandTens, 37, "IPAPGothic"},  // 27.75 pt
+        {WindowId::Form5, kWinText, 48, "IPAPGothic"},           // 36 pt
+        {WindowId::Form5, kMessage, 12, "IPAPGothic"},           // the default 9 pt
+        {WindowId::Form4, kFirstPartialRow[0], 12, "IPAPGothic"},
+        {WindowId::Form7, kHintButton, 12, "IPAPGothic"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(windowName(c.window) + " " + controlName(c.control));
@@ -170,12 +174,12 @@ TEST_F(ToolkitTest, FontsHaveTheirSizesAndJapaneseFacesStandInForTheWindowsOnes)
 
 TEST_F(ToolkitTest, CellShowsTheBackColourItIsGivenInsideItsBorder) {
     open(WindowId::Form5);
-    toolkit.setBackColor(WindowId::Form5, Label(17), colours::Red);
-    const QImage cell = widget(WindowId::Form5, Label(17))->grab().toImage();
+    toolkit.setBackColor(WindowId::Form5, cardCell(17), colours::Red);
+    const QImage cell = widget(WindowId::Form5, cardCell(17))->grab().toImage();
     EXPECT_EQ(cell.pixelColor(20, 30), rgb(255, 0, 0));
     EXPECT_EQ(cell.pixelColor(0, 20), rgb(0, 0, 0));
 
-    toolkit.setBackColor(WindowId::Form5, Label(17), colours::LightGreen);
+    toolkit.setBackColor(WindowId::Form5, cardCell(17), colours::LightGreen);
     EXPECT_EQ(seen(WindowId::Form5, {392 + 20, 16 + 30}), rgb(0x80, 0xFF, 0x80));
 }
 
@@ -188,18 +192,18 @@ TEST_F(ToolkitTest, WindowsShowTheirBackColour) {
 
 TEST_F(ToolkitTest, MessageLineShowsItsTextOnCyan) {
     open(WindowId::Form5);
-    toolkit.setText(WindowId::Form5, Text(5), "ビンゴ　かんせいです。");
-    EXPECT_EQ(widget<QLineEdit>(WindowId::Form5, Text(5))->text(),
+    toolkit.setText(WindowId::Form5, kMessage, "ビンゴ　かんせいです。");
+    EXPECT_EQ(widget<QLineEdit>(WindowId::Form5, kMessage)->text(),
               QString("ビンゴ　かんせいです。"));
     EXPECT_EQ(seen(WindowId::Form5, {360 + 245, 304 + 2}), rgb(0, 255, 255));
 }
 
 TEST_F(ToolkitTest, CaptionsAndVisibilityChangeWhatTheWindowShows) {
     open(WindowId::Form5);
-    toolkit.setCaption(WindowId::Form5, Label(33), "7");
-    EXPECT_EQ(widget<QLabel>(WindowId::Form5, Label(33))->text(), QString("7"));
+    toolkit.setCaption(WindowId::Form5, kMultiplicandTens, "7");
+    EXPECT_EQ(widget<QLabel>(WindowId::Form5, kMultiplicandTens)->text(), QString("7"));
 
-    for (const Control control : {Image(9), Command(2), Label(37), LineControl(1)}) {
+    for (const Control control : {kLeftWinner, digitButton(0), kWinText, kMultiplierRule}) {
         SCOPED_TRACE(controlName(control));
         QWidget* shown = widget(WindowId::Form5, control);
         toolkit.setVisible(WindowId::Form5, control, false);
@@ -214,28 +218,29 @@ TEST_F(ToolkitTest, HiddenRuleShowsTheWindowBackground) {
     const QPoint onRule{100, 296};
     const QColor rule = seen(WindowId::Form5, onRule);
     EXPECT_NE(rule, rgb(255, 255, 255));
-    toolkit.setVisible(WindowId::Form5, LineControl(1), false);
+    toolkit.setVisible(WindowId::Form5, kMultiplierRule, false);
     EXPECT_EQ(seen(WindowId::Form5, onRule), rgb(255, 255, 255));
 }
 
 TEST_F(ToolkitTest, ImagesPaintTheirPictures) {
     open(WindowId::Form5);
     // The red disc in the middle of the red circle mark.
-    const QColor middle = widget(WindowId::Form5, Image(7))->grab().toImage().pixelColor(16, 16);
+    const QColor middle =
+        widget(WindowId::Form5, kFirstRedMark)->grab().toImage().pixelColor(16, 16);
     EXPECT_GT(middle.red(), 180);
     EXPECT_LT(middle.green(), 100);
 }
 
 TEST_F(ToolkitTest, PictureBoxShowsTheCopiedPicture) {
     open(WindowId::Form5);
-    toolkit.copyPicture(WindowId::Form5, Picture(3), Picture(1));
-    EXPECT_EQ(widget<PictureView>(WindowId::Form5, Picture(1))->picture(), PictureId::PlainFace);
-    EXPECT_EQ(widget<PictureView>(WindowId::Form5, Picture(3))->picture(), PictureId::PlainFace);
+    toolkit.copyPicture(WindowId::Form5, kPlainFace, kFace);
+    EXPECT_EQ(widget<PictureView>(WindowId::Form5, kFace)->picture(), PictureId::PlainFace);
+    EXPECT_EQ(widget<PictureView>(WindowId::Form5, kPlainFace)->picture(), PictureId::PlainFace);
     // The plain face's level mouth differs from the smiling face it replaced.
     QtWindowToolkit fresh;
     fresh.build(WindowId::Form5);
-    EXPECT_NE(widget(WindowId::Form5, Picture(1))->grab().toImage(),
-              fresh.control(WindowId::Form5, Picture(1))->grab().toImage());
+    EXPECT_NE(widget(WindowId::Form5, kFace)->grab().toImage(),
+              fresh.control(WindowId::Form5, kFace)->grab().toImage());
 }
 
 TEST_F(ToolkitTest, FiguresStayUntilClsAndShowThroughTransparentLabels) {
@@ -270,7 +275,7 @@ TEST_F(ToolkitTest, FilledBoxCoversBothCornersAndBoxesShareTheirEdges) {
 
 TEST_F(ToolkitTest, ButtonsAndMenuCommandsReachTheGame) {
     open(WindowId::Form4);
-    widget<QPushButton>(WindowId::Form4, Command(7))->click();
+    widget<QPushButton>(WindowId::Form4, digitButton(5))->click();
     toolkit.menuAction(WindowId::Form4, MenuItem::HAJIMARI)->trigger();
     toolkit.menuAction(WindowId::Form4, MenuItem::L2)->trigger();
     EXPECT_EQ(recorder.journal,
@@ -297,9 +302,9 @@ TEST_F(ToolkitTest, MenuBarHoldsCommandsAndTheLevelDropDown) {
 TEST_F(ToolkitTest, TimerTicksUntilItsIntervalIsZero) {
     open(WindowId::Form7);
     recorder.whileHandling = [&](const std::string&) {
-        toolkit.setInterval(WindowId::Form7, Timer(1), 0);
+        toolkit.setInterval(WindowId::Form7, kProblemTimer, 0);
     };
-    toolkit.setInterval(WindowId::Form7, Timer(1), 30);
+    toolkit.setInterval(WindowId::Form7, kProblemTimer, 30);
     EXPECT_TRUE(waitFor({"Timer1 begins", "Timer1 ends"}));
     QTest::qWait(150);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Timer1 begins", "Timer1 ends"}));
@@ -309,11 +314,11 @@ TEST_F(ToolkitTest, TickFallingDueDuringAPauseIsDeliveredOnceAfterTheHandler) {
     open(WindowId::Form7);
     recorder.whileHandling = [&](const std::string& name) {
         if (name != "Command2") return;
-        toolkit.setInterval(WindowId::Form7, Timer(1), 40);
+        toolkit.setInterval(WindowId::Form7, kProblemTimer, 40);
         toolkit.pause(300);
     };
-    widget<QPushButton>(WindowId::Form7, Command(2))->click();
-    toolkit.setInterval(WindowId::Form7, Timer(1), 0);
+    widget<QPushButton>(WindowId::Form7, digitButton(0))->click();
+    toolkit.setInterval(WindowId::Form7, kProblemTimer, 0);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command2 begins", "Command2 ends",
                                                           "Timer1 begins", "Timer1 ends"}));
 }
@@ -322,18 +327,18 @@ TEST_F(ToolkitTest, StoppingATimerInAHandlerDropsItsTickThatFellDue) {
     open(WindowId::Form7);
     recorder.whileHandling = [&](const std::string& name) {
         if (name != "Command2") return;
-        toolkit.setInterval(WindowId::Form7, Timer(1), 40);
+        toolkit.setInterval(WindowId::Form7, kProblemTimer, 40);
         toolkit.pause(300);
-        toolkit.setInterval(WindowId::Form7, Timer(1), 0);
+        toolkit.setInterval(WindowId::Form7, kProblemTimer, 0);
     };
-    widget<QPushButton>(WindowId::Form7, Command(2))->click();
+    widget<QPushButton>(WindowId::Form7, digitButton(0))->click();
     QTest::qWait(100);
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command2 begins", "Command2 ends"}));
 }
 
 TEST_F(ToolkitTest, EventsReachingTheGateDuringAHandlerFollowItInOrder) {
     open(WindowId::Form5);
-    auto* three = widget<QPushButton>(WindowId::Form5, Command(3));
+    auto* three = widget<QPushButton>(WindowId::Form5, digitButton(1));
     auto* back = toolkit.menuAction(WindowId::Form5, MenuItem::MENU_END);
     recorder.whileHandling = [&](const std::string& name) {
         if (name != "Command2") return;
@@ -341,7 +346,7 @@ TEST_F(ToolkitTest, EventsReachingTheGateDuringAHandlerFollowItInOrder) {
         QTimer::singleShot(100, back, [back] { back->trigger(); });
         toolkit.pause(300);
     };
-    widget<QPushButton>(WindowId::Form5, Command(2))->click();
+    widget<QPushButton>(WindowId::Form5, digitButton(0))->click();
     EXPECT_EQ(recorder.journal,
               (std::vector<std::string>{"Command2 begins", "Command2 ends", "Command3 begins",
                                         "Command3 ends", "MENU_END begins", "MENU_END ends"}));
@@ -349,7 +354,7 @@ TEST_F(ToolkitTest, EventsReachingTheGateDuringAHandlerFollowItInOrder) {
 
 TEST_F(ToolkitTest, PauseKeepsTheWindowPaintingWhatTheHandlerChanged) {
     open(WindowId::Form5);
-    toolkit.setBackColor(WindowId::Form5, Label(1), colours::Red);
+    toolkit.setBackColor(WindowId::Form5, cardCell(1), colours::Red);
     toolkit.pause(100);
     EXPECT_EQ(seen(WindowId::Form5, {24 + 20, 16 + 30}), rgb(255, 0, 0));
 }
@@ -363,12 +368,12 @@ TEST_F(ToolkitTest, CloseBoxAsksTheGameAndLeavesTheWindowOpen) {
 
 TEST_F(ToolkitTest, HiddenWindowComesBackAsItWasLeft) {
     QWidget* window = open(WindowId::Form5);
-    toolkit.setCaption(WindowId::Form5, Label(17), " 24");
+    toolkit.setCaption(WindowId::Form5, cardCell(17), " 24");
     toolkit.hide(WindowId::Form5);
     EXPECT_FALSE(window->isVisible());
     toolkit.show(WindowId::Form5);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(widget<QLabel>(WindowId::Form5, Label(17))->text(), QString(" 24"));
+    EXPECT_EQ(widget<QLabel>(WindowId::Form5, cardCell(17))->text(), QString(" 24"));
 }
 
 TEST_F(ToolkitTest, EndingTheProgramClosesEveryWindowAndDeliversNothingMore) {
@@ -377,7 +382,7 @@ TEST_F(ToolkitTest, EndingTheProgramClosesEveryWindowAndDeliversNothingMore) {
     toolkit.endProgram();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(game->isVisible());
-    widget<QPushButton>(WindowId::Form5, Command(2))->click();
+    widget<QPushButton>(WindowId::Form5, digitButton(0))->click();
     EXPECT_TRUE(recorder.journal.empty());
 }
 

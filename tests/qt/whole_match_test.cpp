@@ -15,7 +15,10 @@
 #include <tuple>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "match_bench.h"
+#include "modes/column/column_controls.h"
+#include "modes/times_table/times_table_controls.h"
 #include "platform/qt/picture_view.h"
 
 namespace mirupot::testing {
@@ -38,10 +41,6 @@ constexpr std::array<std::array<int, 4>, 10> kCardLines{{{1, 2, 3, 4},
                                                          {4, 8, 12, 16},
                                                          {1, 6, 11, 16},
                                                          {4, 7, 10, 13}}};
-
-int firstCell(Side side) {
-    return side == Side::Left ? 1 : 17;
-}
 
 std::string modeName(GameMode mode) {
     return windowName(windowOf(mode));
@@ -116,53 +115,56 @@ TEST_P(WholeMatchWin, TheWinnerCompletesALineAndTheWinDisplayShows) {
     EXPECT_EQ(match.lastSide, winner);
     // Each card holds what its own side is asked: all of it is answered by problem 31 or 32.
     EXPECT_LE(match.counters.size(), winner == Side::Left ? 31u : 32u);
-    EXPECT_EQ(pupils.text(Text(6)), match.counters.back());
+    EXPECT_EQ(pupils.text(kProblemCounter), match.counters.back());
 
-    EXPECT_EQ(pupils.text(Label(37)), QString("の　かちです！"));
-    EXPECT_TRUE(pupils.shown(Label(37)));
-    EXPECT_EQ(pupils.shown(Image(9)), winner == Side::Left) << "rabbit";
-    EXPECT_EQ(pupils.shown(Image(10)), winner == Side::Right) << "bear";
-    EXPECT_EQ(pupils.text(Text(5)), QString("ビンゴ　かんせいです。"));
+    EXPECT_EQ(pupils.text(kWinText), QString("の　かちです！"));
+    EXPECT_TRUE(pupils.shown(kWinText));
+    EXPECT_EQ(pupils.shown(kLeftWinner), winner == Side::Left) << "rabbit";
+    EXPECT_EQ(pupils.shown(kRightWinner), winner == Side::Right) << "bear";
+    EXPECT_EQ(pupils.text(kMessage), QString("ビンゴ　かんせいです。"));
     for (int digit = 0; digit <= 9; ++digit)
-        EXPECT_FALSE(pupils.shown(Command(digit + 2))) << "digit " << digit;
+        EXPECT_FALSE(pupils.shown(digitButton(digit))) << "digit " << digit;
 
     // Red exactly where the winner's card holds a product it answered right; the other card
     // stays light green throughout.
     for (const Side side : {winner, loser}) {
-        for (int cell = firstCell(side); cell < firstCell(side) + 16; ++cell) {
-            const int number = pupils.text(Label(cell)).trimmed().toInt();
+        for (int cell = firstCellOf(side); cell < firstCellOf(side) + kCellsPerCard; ++cell) {
+            const int number = pupils.text(cardCell(cell)).trimmed().toInt();
             const bool marked =
                 side == winner &&
                 match.answeredRight[static_cast<std::size_t>(winner)].contains(number);
-            EXPECT_EQ(pupils.backColour(Label(cell)), marked ? kMarkedCell : kOpenCell)
+            EXPECT_EQ(pupils.backColour(cardCell(cell)), marked ? kMarkedCell : kOpenCell)
                 << "cell " << cell << " holding " << number;
         }
     }
     const auto lineIsRed = [&](const std::array<int, 4>& line) {
         return std::all_of(line.begin(), line.end(), [&](int cell) {
-            return pupils.backColour(Label(firstCell(winner) - 1 + cell)) == kMarkedCell;
+            return pupils.backColour(cardCell(firstCellOf(winner) - 1 + cell)) == kMarkedCell;
         });
     };
     const auto line = std::find_if(kCardLines.begin(), kCardLines.end(), lineIsRed);
     ASSERT_NE(line, kCardLines.end()) << "no line of the winner's card is red";
     // What the pupil sees on a cell of it, beside its number.
-    const QImage cell = pupils.widget(Label(firstCell(winner) - 1 + (*line)[0]))->grab().toImage();
+    const QImage cell =
+        pupils.widget(cardCell(firstCellOf(winner) - 1 + (*line)[0]))->grab().toImage();
     EXPECT_EQ(cell.pixelColor(cell.width() / 8 + 1, cell.height() / 8 + 1), kMarkedCell);
 
     if (isTimesTable(mode)) {
         // The arrow already turned to the losing side, and the solved problem stays.
-        EXPECT_EQ(pupils.shown(Image(1)), loser == Side::Left);
-        EXPECT_EQ(pupils.shown(Image(2)), loser == Side::Right);
-        EXPECT_EQ(pupils.text(Label(33)), QString::number(match.last.multiplicand));
-        EXPECT_EQ(pupils.text(Label(34)), QString::number(match.last.multiplier));
+        EXPECT_EQ(pupils.shown(kLeftTurnArrow), loser == Side::Left);
+        EXPECT_EQ(pupils.shown(kRightTurnArrow), loser == Side::Right);
+        EXPECT_EQ(pupils.text(kMultiplicandBox), QString::number(match.last.multiplicand));
+        EXPECT_EQ(pupils.text(kMultiplierBox), QString::number(match.last.multiplier));
         const QString answer = QString::number(match.last.product());
-        EXPECT_EQ(pupils.text(Label(35)) + pupils.text(Label(36)), answer);
-        EXPECT_TRUE(pupils.shown(Image(3)));
-        EXPECT_FALSE(pupils.shown(Command(14)));
+        EXPECT_EQ(pupils.text(kFirstAnswerBox) + pupils.text(kSecondAnswerBox), answer);
+        EXPECT_TRUE(pupils.shown(kMultiplicationSign));
+        EXPECT_FALSE(pupils.shown(kHintButton));
     } else {
-        for (const Control gone : {Image(1), Image(2), Image(3), LineControl(1)})
+        for (const Control gone :
+             {kLeftTurnArrow, kRightTurnArrow, kMultiplicationSign, kMultiplierRule})
             EXPECT_FALSE(pupils.shown(gone)) << controlName(gone);
-        for (const Control empty : {Label(39), Label(33), Label(34), Label(35), Label(36)})
+        for (const Control empty :
+             {kMultiplier, kMultiplicandTens, kMultiplicandOnes, kAnswerTens, kAnswerOnes})
             EXPECT_EQ(pupils.text(empty), QString()) << controlName(empty);
     }
 }
@@ -191,23 +193,23 @@ TEST_P(WholeMatchDraw, TheProblemsRunOutAndTheButtonsThenDoNothing) {
     EXPECT_EQ(match.counters.front(), QString(" 1"));
     EXPECT_EQ(match.counters.back(), blankNumber(problems));
 
-    EXPECT_EQ(pupils.text(Text(5)), QString("おわりです。ひきわけ！"));
-    EXPECT_EQ(pupils.text(Text(6)), QString());
+    EXPECT_EQ(pupils.text(kMessage), QString("おわりです。ひきわけ！"));
+    EXPECT_EQ(pupils.text(kProblemCounter), QString());
     EXPECT_FALSE(pupils.problemOnShow().has_value());
-    EXPECT_FALSE(pupils.shown(Label(37)));
-    EXPECT_FALSE(pupils.shown(Image(9)));
-    EXPECT_FALSE(pupils.shown(Image(10)));
+    EXPECT_FALSE(pupils.shown(kWinText));
+    EXPECT_FALSE(pupils.shown(kLeftWinner));
+    EXPECT_FALSE(pupils.shown(kRightWinner));
     for (int cell = 1; cell <= 32; ++cell)
-        EXPECT_EQ(pupils.backColour(Label(cell)), kOpenCell) << "cell " << cell;
+        EXPECT_EQ(pupils.backColour(cardCell(cell)), kOpenCell) << "cell " << cell;
 
     const QStringList before = board(mode);
     for (int digit = 0; digit <= 9; ++digit) {
-        EXPECT_TRUE(pupils.shown(Command(digit + 2))) << "digit " << digit;
+        EXPECT_TRUE(pupils.shown(digitButton(digit))) << "digit " << digit;
         pupils.press(digit);
     }
     if (isTimesTable(mode)) {
-        ASSERT_TRUE(pupils.shown(Command(14)));
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(pupils.widget(Command(14))),
+        ASSERT_TRUE(pupils.shown(kHintButton));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(pupils.widget(kHintButton)),
                           Qt::LeftButton);
     }
     QCoreApplication::processEvents();
@@ -242,7 +244,7 @@ TEST_P(WholeMatchRestart, HajimariRestoresTheBoardAndANewMatchBegins) {
         pupils.press(QString::number(product).front().digitValue());
         const auto red = [&] {
             for (int cell = 1; cell <= 32; ++cell)
-                if (pupils.backColour(Label(cell)) == kMarkedCell) return true;
+                if (pupils.backColour(cardCell(cell)) == kMarkedCell) return true;
             return false;
         };
         ASSERT_TRUE(red());
@@ -252,37 +254,37 @@ TEST_P(WholeMatchRestart, HajimariRestoresTheBoardAndANewMatchBegins) {
     }
     const QStringList cardsBefore = [&] {
         QStringList cards;
-        for (int cell = 1; cell <= 32; ++cell) cards << pupils.text(Label(cell));
+        for (int cell = 1; cell <= 32; ++cell) cards << pupils.text(cardCell(cell));
         return cards;
     }();
 
     if (isTimesTable(mode)) bench.scriptTimesTable(QtMatchBench::shuffledTimesTable(11), 11);
     bench.HAJIMARI(mode);
 
-    EXPECT_FALSE(pupils.shown(Image(9)));
-    EXPECT_FALSE(pupils.shown(Image(10)));
-    EXPECT_FALSE(pupils.shown(Label(37)));
-    EXPECT_TRUE(pupils.shown(Image(1)));
-    EXPECT_FALSE(pupils.shown(Image(2)));
-    EXPECT_TRUE(pupils.shown(Image(3)));
+    EXPECT_FALSE(pupils.shown(kLeftWinner));
+    EXPECT_FALSE(pupils.shown(kRightWinner));
+    EXPECT_FALSE(pupils.shown(kWinText));
+    EXPECT_TRUE(pupils.shown(kLeftTurnArrow));
+    EXPECT_FALSE(pupils.shown(kRightTurnArrow));
+    EXPECT_TRUE(pupils.shown(kMultiplicationSign));
     for (int digit = 0; digit <= 9; ++digit)
-        EXPECT_TRUE(pupils.shown(Command(digit + 2))) << "digit " << digit;
+        EXPECT_TRUE(pupils.shown(digitButton(digit))) << "digit " << digit;
     QStringList cardsAfter;
     for (int cell = 1; cell <= 32; ++cell) {
-        EXPECT_EQ(pupils.backColour(Label(cell)), kOpenCell) << "cell " << cell;
-        cardsAfter << pupils.text(Label(cell));
+        EXPECT_EQ(pupils.backColour(cardCell(cell)), kOpenCell) << "cell " << cell;
+        cardsAfter << pupils.text(cardCell(cell));
     }
     EXPECT_NE(cardsAfter, cardsBefore) << "the cards were not dealt again";
-    EXPECT_EQ(pupils.text(Text(6)), QString(" 1"));
+    EXPECT_EQ(pupils.text(kProblemCounter), QString(" 1"));
     EXPECT_TRUE(pupils.problemOnShow().has_value());
     for (const Control empty : {Label(35), Label(36)})
         EXPECT_EQ(pupils.text(empty), QString()) << controlName(empty);
     if (isTimesTable(mode)) {
-        EXPECT_TRUE(pupils.shown(Command(14)));
-        EXPECT_TRUE(pupils.shown(Image(4)));
+        EXPECT_TRUE(pupils.shown(kHintButton));
+        EXPECT_TRUE(pupils.shown(kEqualsSign));
     } else {
-        EXPECT_TRUE(pupils.shown(LineControl(1)));
-        EXPECT_TRUE(pupils.text(Text(5)).startsWith(QString("  まず，")));
+        EXPECT_TRUE(pupils.shown(kMultiplierRule));
+        EXPECT_TRUE(pupils.text(kMessage).startsWith(QString("  まず，")));
     }
 
     // The first answer is taken from its highest place and marks Left's card.
@@ -290,16 +292,16 @@ TEST_P(WholeMatchRestart, HajimariRestoresTheBoardAndANewMatchBegins) {
     pupils.answer(product);
     bool marked = false;
     for (int cell = 1; cell <= 16; ++cell) {
-        if (pupils.text(Label(cell)) == blankNumber(product))
-            marked = marked || pupils.backColour(Label(cell)) == kMarkedCell;
+        if (pupils.text(cardCell(cell)) == blankNumber(product))
+            marked = marked || pupils.backColour(cardCell(cell)) == kMarkedCell;
     }
     EXPECT_TRUE(marked) << product << " not marked";
-    EXPECT_EQ(pupils.text(Text(6)), QString(" 2"));
+    EXPECT_EQ(pupils.text(kProblemCounter), QString(" 2"));
 
     // And the new match plays through to its end.
     pupils.play(Outcome::RightWins);
     EXPECT_TRUE(pupils.won());
-    EXPECT_TRUE(pupils.shown(Image(10)));
+    EXPECT_TRUE(pupils.shown(kRightWinner));
 }
 
 std::string restartName(const ::testing::TestParamInfo<std::tuple<GameMode, When>>& info) {
@@ -336,8 +338,8 @@ TEST_F(WholeMatchTimesTable, AProblemLeftUnansweredIsReadOutOnceAfterItsSecond) 
     bench.scriptTimesTable(order, 3);
     bench.HAJIMARI(GameMode::TimesTable);
     QtPlayer pupils = bench.player(GameMode::TimesTable);
-    ASSERT_EQ(pupils.text(Label(33)), QString("8"));
-    ASSERT_EQ(pupils.text(Label(34)), QString("9"));
+    ASSERT_EQ(pupils.text(kMultiplicandBox), QString("8"));
+    ASSERT_EQ(pupils.text(kMultiplierBox), QString("9"));
     EXPECT_EQ(bench.heard(), (std::vector<std::string>{"CLKANS.WAV"}));
 
     ASSERT_TRUE(waitForTheTick());
@@ -345,8 +347,8 @@ TEST_F(WholeMatchTimesTable, AProblemLeftUnansweredIsReadOutOnceAfterItsSecond) 
 
     // Answered within its second, the next problem is not read out; the answer is.
     pupils.answer(72);
-    ASSERT_EQ(pupils.text(Label(33)), QString("4"));
-    ASSERT_EQ(pupils.text(Label(34)), QString("8"));
+    ASSERT_EQ(pupils.text(kMultiplicandBox), QString("4"));
+    ASSERT_EQ(pupils.text(kMultiplierBox), QString("8"));
     pupils.answer(32);
     const std::vector<std::string> spoken(bench.heard().begin() + 3, bench.heard().end());
     EXPECT_EQ(std::count(spoken.begin(), spoken.end(), "WAV8a.WAV"), 0) << "4 x 8 read out";

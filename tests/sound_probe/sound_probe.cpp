@@ -1,8 +1,12 @@
 // Plays WAV files through QtSoundPlayer on whatever audio output the environment offers and
 // prints how long each play took, one "name value" line each, for tests/e2e/sound_real_device.sh.
 //
-//   sound_probe [--no-preload] [--click] FILE...
+//   sound_probe [--no-preload] [--click] [--sync-only] [--async-first MS] FILE...
 //
+// Each file is played once synchronously, then the first once asynchronously (not with
+// --sync-only, which leaves only the synchronous plays to be heard). --async-first plays the
+// first file asynchronously instead, and the others MS milliseconds later, then lives on for
+// two seconds.
 // --click has xdotool click on the probe's window while a synchronous play of the first file runs,
 // and reports when the click was sent and when the window received it.
 
@@ -15,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -55,6 +60,8 @@ int main(int argc, char** argv) {
     runClock.start();
     bool preload = true;
     bool click = false;
+    bool syncOnly = false;
+    int asyncFirstMs = -1;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -62,6 +69,10 @@ int main(int argc, char** argv) {
             preload = false;
         } else if (arg == "--click") {
             click = true;
+        } else if (arg == "--sync-only") {
+            syncOnly = true;
+        } else if (arg == "--async-first" && i + 1 < argc) {
+            asyncFirstMs = std::atoi(argv[++i]);
         } else {
             files.push_back(arg);
         }
@@ -87,10 +98,20 @@ int main(int argc, char** argv) {
         runEventsFor(300);
     }
 
-    for (std::size_t i = 0; i < files.size(); ++i) {
+    std::size_t first = 0;
+    if (asyncFirstMs >= 0) {
+        std::printf("async_ms %lld\n", static_cast<long long>(msToPlay(player, files.front(),
+                                                                       mirupot::PlayMode::Async)));
+        runEventsFor(asyncFirstMs);
+        first = 1;
+    }
+    for (std::size_t i = first; i < files.size(); ++i) {
         std::printf("sync_ms %zu %lld\n", i,
                     static_cast<long long>(msToPlay(player, files[i], mirupot::PlayMode::Sync)));
     }
+    // Time for the first one to be heard if the others did not cut it off.
+    if (asyncFirstMs >= 0) runEventsFor(2000);
+    if (syncOnly) return 0;
     std::printf("async_ms %lld\n",
                 static_cast<long long>(msToPlay(player, files.front(), mirupot::PlayMode::Async)));
 

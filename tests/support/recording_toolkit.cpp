@@ -48,6 +48,10 @@ std::string figureEntry(WindowId window, const Figure& f) {
            colourName(f.colour);
 }
 
+std::string menuCheckEntry(WindowId window, MenuItem item, bool checked) {
+    return windowName(window) + " " + menuItemName(item) + (checked ? " checked" : " unchecked");
+}
+
 RecordingToolkit::RecordingToolkit(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {}
 
@@ -75,6 +79,7 @@ void RecordingToolkit::setEvents(WindowId window, WindowEvents* events) {
 void RecordingToolkit::show(WindowId window) {
     build(window);
     windowState(window).shown = true;
+    raise(window);
     record(windowName(window) + " show");
 }
 
@@ -114,6 +119,17 @@ void RecordingToolkit::setInterval(WindowId window, Control timer, int milliseco
            std::to_string(milliseconds));
 }
 
+void RecordingToolkit::setMenuChecked(WindowId window, MenuItem item, bool checked) {
+    WindowState& state = windowState(window);
+    if (!state.built) throw std::logic_error(windowName(window) + " is not built");
+    const auto& menus = layoutOf(window).menus;
+    if (std::none_of(menus.begin(), menus.end(),
+                     [&](const MenuSpec& m) { return m.item == item && m.checkable; }))
+        throw std::logic_error(windowName(window) + " has no check item " + menuItemName(item));
+    state.menuChecks[item] = checked;
+    record(menuCheckEntry(window, item, checked));
+}
+
 void RecordingToolkit::cls(WindowId window) {
     windowState(window).figures.clear();
     record(windowName(window) + " cls");
@@ -150,6 +166,7 @@ void RecordingToolkit::play(const std::string& path, PlayMode mode) {
 bool RecordingToolkit::click(WindowId window, Control button) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events || !control(window, button).visible) return false;
+    raise(window);
     state.events->click(button);
     return true;
 }
@@ -160,6 +177,7 @@ bool RecordingToolkit::menu(WindowId window, MenuItem item) {
     const auto& menus = layoutOf(window).menus;
     if (std::none_of(menus.begin(), menus.end(), [&](const MenuSpec& m) { return m.item == item; }))
         return false;
+    raise(window);
     state.events->menu(item);
     return true;
 }
@@ -175,6 +193,7 @@ bool RecordingToolkit::tick(WindowId window, Control timer) {
 bool RecordingToolkit::close(WindowId window) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events) return false;
+    raise(window);
     state.events->closeRequested();
     return true;
 }
@@ -196,8 +215,26 @@ const std::vector<Figure>& RecordingToolkit::figures(WindowId window) const {
     return windowState(window).figures;
 }
 
+bool RecordingToolkit::menuChecked(WindowId window, MenuItem item) const {
+    const WindowState& state = windowState(window);
+    const auto found = state.menuChecks.find(item);
+    return found != state.menuChecks.end() && found->second;
+}
+
 bool RecordingToolkit::shown(WindowId window) const {
     return windowState(window).shown;
+}
+
+std::optional<WindowId> RecordingToolkit::front() const {
+    for (auto it = stacking_.rbegin(); it != stacking_.rend(); ++it) {
+        if (shown(*it)) return *it;
+    }
+    return std::nullopt;
+}
+
+void RecordingToolkit::raise(WindowId window) {
+    std::erase(stacking_, window);
+    stacking_.push_back(window);
 }
 
 std::vector<std::string> RecordingToolkit::since(std::size_t mark) const {

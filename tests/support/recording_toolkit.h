@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match/board_controls.h"
 #include "platform/layout.h"
 #include "platform/sound_player.h"
 #include "platform/window_toolkit.h"
@@ -21,6 +22,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
         bool visible = true;
         PictureId picture = PictureId::None;
         int interval = 0;
+        friend bool operator==(const ControlState&, const ControlState&) = default;
     };
 
     explicit RecordingToolkit(std::string programDirectory = "/opt/mirupot");
@@ -37,6 +39,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     void setText(WindowId window, Control textBox, std::string_view text) override;
     void copyPicture(WindowId window, Control source, Control target) override;
     void setInterval(WindowId window, Control timer, int milliseconds) override;
+    // Only for a checkable item of the window's layout.
+    void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -48,10 +52,11 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
-    // is not shown, the button is hidden, the timer is stopped.
+    // is not shown, the button is hidden, the timer is stopped. The window a pupil clicks, or
+    // whose menu or close box they use, first comes to the front, as a window manager brings it.
     bool click(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
-    bool tick(WindowId window, Control timer = Timer(1));
+    bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
 
     // What a pupil sees and hears.
@@ -64,11 +69,19 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     PictureId picture(WindowId window, Control control) const {
         return state(window, control).picture;
     }
-    int interval(WindowId window, Control timer = Timer(1)) const {
+    int interval(WindowId window, Control timer = kProblemTimer) const {
         return state(window, timer).interval;
     }
     const std::vector<Figure>& figures(WindowId window) const;
+    // The check mark of a menu item; false until the game sets one.
+    bool menuChecked(WindowId window, MenuItem item) const;
+    // Every control of a built window, to compare what it shows before and after.
+    const std::map<Control, ControlState>& controls(WindowId window) const {
+        return windowState(window).controls;
+    }
     bool shown(WindowId window) const;
+    // The shown window in front of all others: the last one shown or clicked.
+    std::optional<WindowId> front() const;
     bool ended() const { return ended_; }
     const std::string& currentDirectory() const { return currentDirectory_; }
 
@@ -89,9 +102,11 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
         WindowEvents* events = nullptr;
         std::map<Control, ControlState> controls;
         std::vector<Figure> figures;
+        std::map<MenuItem, bool> menuChecks;
     };
 
     WindowState& windowState(WindowId window);
+    void raise(WindowId window);
     const WindowState& windowState(WindowId window) const;
     ControlState& control(WindowId window, Control control);
     void record(std::string entry) { journal_.push_back(std::move(entry)); }
@@ -100,6 +115,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     std::string programDirectory_;
     std::string currentDirectory_ = "/";
     std::map<WindowId, WindowState> windows_;
+    std::vector<WindowId> stacking_;  // back to front
     std::vector<std::string> journal_;
     bool ended_ = false;
 };
@@ -111,5 +127,6 @@ std::string visibleEntry(WindowId window, Control control, bool visible);
 std::string pictureEntry(WindowId window, Control source, Control target);
 std::string soundEntry(std::string_view fileName, PlayMode mode);
 std::string figureEntry(WindowId window, const Figure& figure);
+std::string menuCheckEntry(WindowId window, MenuItem item, bool checked);
 
 }  // namespace mirupot::testing

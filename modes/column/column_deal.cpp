@@ -1,6 +1,8 @@
-#include "match/column_deal.h"
+#include "modes/column/column_deal.h"
 
 #include <cstddef>
+
+#include "modes/column/problem_set.h"
 
 namespace mirupot {
 
@@ -8,15 +10,13 @@ namespace {
 
 constexpr int kDrawsPerPass = 2000;
 constexpr int kDrawRange = 100;
-constexpr int kHighestProblem = 32;
-constexpr int kCellsPerCard = 16;
 
 constexpr std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
 
 bool belongsToPass(int draw, int parity) {
-    return draw <= kHighestProblem && draw % 2 == parity;
+    return draw <= kColumnProblems && draw % 2 == parity;
 }
 
 // One card: parity 1 deals the odd problem numbers into cells 1-16, parity 0 the even ones into
@@ -55,8 +55,8 @@ void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell
 }  // namespace
 
 void dealColumnCards(RandomSource& random, MatchState& state) {
-    dealPass(random, state, 1, 1);
-    dealPass(random, state, 0, 1 + kCellsPerCard);
+    dealPass(random, state, 1, firstCellOf(Side::Left));
+    dealPass(random, state, 0, firstCellOf(Side::Right));
 }
 
 }  // namespace mirupot

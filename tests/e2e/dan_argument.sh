@@ -1,0 +1,75 @@
+#!/bin/bash
+# The real program's command line: --dan in its accepted forms starts the menu window; anything
+# else ends at once with status 2, the reason and the usage on stderr, and no window.
+set -u
+
+program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
+for tool in xvfb-run dbus-run-session openbox xdotool; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
+    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
+        bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pid=
+trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
+export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+
+# refused <reason> <argument...>
+refused() {
+    local reason=$1
+    shift
+    timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
+    local status=$?
+    [ "$status" -eq 2 ] || fail "mirupot $* ended with status $status, not 2"
+    local first
+    first=$(head -n 1 "$work/err")
+    [[ $first == "mirupot: "*"$reason"* ]] || fail "mirupot $* did not say \"$reason\": $first"
+    grep -qF 'usage: mirupot [--dan DIGITS]' "$work/err" || fail "mirupot $* printed no usage"
+    [ ! -s "$work/out" ] || fail "mirupot $* wrote to stdout: $(cat "$work/out")"
+    [ -z "$(visible 'VER1\.0')" ] || fail "mirupot $* left a window"
+    echo "refused: mirupot $*"
+}
+
+refused 'unknown argument: 2345' 2345
+refused 'unknown argument: --help' --help
+refused '--dan needs' --dan
+refused '--dan takes digits 1 to 9, optionally separated by commas, not "0"' --dan 0
+refused 'not "2 3"' --dan '2 3'
+refused 'not ""' --dan=
+refused '--dan is given more than once' --dan 2 --dan 3
+refused 'unknown argument: extra' --dan 2 extra
+
+# started <argument...>: the menu window appears, and おわる ends the program normally.
+started() {
+    "$program" "$@" >"$work/out" 2>"$work/err" &
+    pid=$!
+    wait_for "mirupot $* showed no menu window: $(cat "$work/err")" visible 'VER1\.0'
+    xdotool windowactivate --sync "$(visible 'VER1\.0')" 2>/dev/null
+    xdotool key --clearmodifiers alt+x
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "mirupot $* did not end on おわる"
+    wait "$pid"
+    local status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "mirupot $* ended with status $status: $(cat "$work/err")"
+    grep -q usage "$work/err" && fail "mirupot $* printed the usage"
+    echo "started: mirupot $*"
+}
+
+started
+started --dan 2345
+started --dan=2,3,4,5
+# Qt takes its own arguments before the program sees the rest.
+started -style fusion --dan 7
+echo "PASS"

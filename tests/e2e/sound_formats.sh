@@ -1,0 +1,131 @@
+#!/bin/bash
+# A teacher's own recordings, in every PCM format a recorder or Audacity writes, are heard whole
+# on a real audio path (a private PulseAudio server playing into a null sink, recorded from the
+# sink's monitor), and a synchronous play holds the window for the sound's length. A broken file
+# plays nothing and the play returns. Skipped where no such server can be started.
+set -u
+
+build=$(dirname "$1")
+probe=$build/tests/sound_probe
+margin_ms=150  # the player's allowance for a late end-of-playback report
+slack_ms=300   # scheduling on a busy test machine
+
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
+
+[ -x "$probe" ] || skip "sound_probe is not built"
+for tool in pulseaudio pactl pacat parec xvfb-run dbus-run-session sox soxi; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
+    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a "${session[@]}" \
+        bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+cleanup() {
+    stop_null_sink
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_null_sink "$work"
+keep_null_sink_running
+
+# heard <file> <probe options...>: plays the file synchronously while the sink's monitor is
+# recorded; sets played_ms (how long the play held) and heard_ms (how much of the recording is
+# not silent, gaps of 20 ms or more left out).
+heard() {
+    local file=$1
+    shift
+    parec --latency-msec=20 -d nullout.monitor --file-format=wav --format=s16le --rate=44100 \
+        --channels=1 "$work/heard.wav" &
+    local recorder=$!
+    sleep 0.3
+    local out
+    out=$(timeout 30 "$probe" --sync-only "$@" "$file" 2>"$work/probe.log")
+    local status=$?
+    sleep 0.3
+    kill -INT "$recorder"
+    wait "$recorder"
+    [ $status -eq 124 ] && fail "sound_probe hung on $(basename "$file")"
+    [ $status -eq 0 ] || fail "sound_probe failed ($status): $(tail -3 "$work/probe.log")"
+    played_ms=$(echo "$out" | awk '$1 == "sync_ms" { print $3 }')
+    sox "$work/heard.wav" "$work/sound.wav" silence 1 0.005 1% -1 0.02 1% ||
+        fail "sox cannot read the recording"
+    heard_ms=$(soxi -D "$work/sound.wav" | awk '{ printf "%d", $1 * 1000 }')
+}
+
+length_ms=400
+formats=(
+    "8-bit unsigned, 8 kHz, mono:-r 8000 -c 1 -b 8 -e unsigned-integer"
+    "16-bit, 22.05 kHz, mono:-r 22050 -c 1 -b 16"
+    "16-bit, 22.05 kHz, stereo:-r 22050 -c 2 -b 16"
+    "16-bit, 44.1 kHz, mono:-r 44100 -c 1 -b 16"
+    "16-bit, 44.1 kHz, stereo:-r 44100 -c 2 -b 16"
+    "16-bit, 48 kHz, mono:-r 48000 -c 1 -b 16"
+    "16-bit, 48 kHz, stereo:-r 48000 -c 2 -b 16"
+    "24-bit, 48 kHz, mono:-r 48000 -c 1 -b 24"
+    "24-bit, 48 kHz, stereo:-r 48000 -c 2 -b 24"
+    "32-bit integer, 44.1 kHz, stereo:-r 44100 -c 2 -b 32 -e signed-integer"
+    "32-bit float, 44.1 kHz, stereo:-r 44100 -c 2 -b 32 -e floating-point"
+    "32-bit float, 48 kHz, mono:-r 48000 -c 1 -b 32 -e floating-point"
+)
+
+problems=()
+extensible=0
+for entry in "${formats[@]}"; do
+    what=${entry%%:*}
+    file="$work/CLKANS.WAV"
+    # shellcheck disable=SC2086  # the options are words
+    sox -n ${entry#*:} "$file" synth 0.4 sine 440 gain -n -3
+    # 0xfffe: WAVE_FORMAT_EXTENSIBLE, as sox writes beyond 16 bits.
+    tag=$(od -An -tx2 -j20 -N2 "$file" | tr -d ' ')
+    [ "$tag" = fffe ] && extensible=$((extensible + 1))
+    heard "$file"
+    echo "$what (format tag $tag): heard $heard_ms ms, the play held $played_ms ms"
+    [ "$heard_ms" -ge $((length_ms - 30)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
+        problems+=("$what: heard for $heard_ms ms of $length_ms ms")
+    [ -n "$played_ms" ] && [ "$played_ms" -ge $((length_ms - 20)) ] &&
+        [ "$played_ms" -le $((length_ms + margin_ms + slack_ms)) ] ||
+        problems+=("$what: the synchronous play held ${played_ms:-?} ms for a $length_ms ms sound")
+done
+[ "$extensible" -gt 0 ] || problems+=("sox wrote no WAVE_FORMAT_EXTENSIBLE header: not covered")
+
+# Only the first one through the audio stack, not preloaded, as a recording just put in place.
+sox -n -r 48000 -c 1 -b 24 "$work/late.wav" synth 0.4 sine 440 gain -n -3
+heard "$work/late.wav" --no-preload
+echo "24-bit, 48 kHz, mono, not preloaded: heard $heard_ms ms, the play held $played_ms ms"
+[ "$heard_ms" -ge $((length_ms - 30)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
+    problems+=("not preloaded: heard for $heard_ms ms of $length_ms ms")
+
+# An asynchronous sound is cut off by the next play: 0.3 s of a 2 s recording, then 0.4 s.
+sox -n -r 44100 -c 2 -b 24 "$work/long.wav" synth 2 sine 330 gain -n -3
+heard "$work/late.wav" --async-first 300 "$work/long.wav"
+echo "2 s, asynchronous, cut off after 0.3 s by 0.4 s: heard $heard_ms ms"
+[ "$heard_ms" -ge $((300 + length_ms - 40)) ] && [ "$heard_ms" -le $((300 + length_ms + 80)) ] ||
+    problems+=("asynchronous 2 s cut off after 0.3 s by 0.4 s: heard for $heard_ms ms")
+
+le32() {
+    printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) \
+        $((($1 >> 16) & 255)) $((($1 >> 24) & 255))
+}
+# Garbage after a RIFF header.
+{
+    printf 'RIFF%bWAVE' "$(le32 20004)"
+    head -c 20000 /dev/urandom
+} >"$work/garbage.wav"
+# A 16-bit 44.1 kHz mono header whose data chunk claims an hour, and no data.
+hour_bytes=$((44100 * 2 * 3600))
+printf "RIFF%bWAVEfmt %b\x01\x00\x01\x00%b%b\x02\x00\x10\x00data%b" "$(le32 $((36 + hour_bytes)))" \
+    "$(le32 16)" "$(le32 44100)" "$(le32 88200)" "$(le32 $hour_bytes)" >"$work/hour.wav"
+for broken in garbage hour; do
+    heard "$work/$broken.wav"
+    echo "broken file ($broken): heard $heard_ms ms, the play held $played_ms ms"
+    [ "$heard_ms" -le 5 ] || problems+=("broken file ($broken): heard for $heard_ms ms")
+    [ -n "$played_ms" ] && [ "$played_ms" -le 100 ] ||
+        problems+=("broken file ($broken): the play held ${played_ms:-?} ms")
+done
+
+[ ${#problems[@]} -eq 0 ] || fail "$(printf '\n  %s' "${problems[@]}")"
+echo "PASS"
