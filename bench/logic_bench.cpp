@@ -25,18 +25,8 @@ void matches(benchmark::State& benchState, GameMode mode, Pupil pupil) {
         static_cast<double>(problems) / static_cast<double>(benchState.iterations());
 }
 
-constexpr struct {
-    const char* name;
-    GameMode mode;
-} kModes[] = {
-    {"TimesTable", GameMode::TimesTable},
-    {"TwoByOne", GameMode::TwoByOne},
-    {"TwoThreeByOne", GameMode::TwoThreeByOne},
-    {"TwoByTwo", GameMode::TwoByTwo},
-};
-
 const bool kRegistered = [] {
-    for (const auto& m : kModes) {
+    for (const auto& m : bench::kModes) {
         const GameMode mode = m.mode;
         benchmark::RegisterBenchmark(
             (std::string("Win/") + m.name).c_str(),

@@ -14,6 +14,17 @@ namespace mirupot::bench {
 using testing::RecordingToolkit;
 using testing::ScriptedRandom;
 
+// The modes as the figures name them.
+inline constexpr struct {
+    const char* name;
+    GameMode mode;
+} kModes[] = {
+    {"TimesTable", GameMode::TimesTable},
+    {"TwoByOne", GameMode::TwoByOne},
+    {"TwoThreeByOne", GameMode::TwoThreeByOne},
+    {"TwoByTwo", GameMode::TwoByTwo},
+};
+
 enum class Pupil { KnowsEveryAnswer, MissesEveryProblemFirst };
 
 // A wrong first digit that the entry judges (0 is not taken as a highest place at all).

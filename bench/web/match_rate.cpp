@@ -28,20 +28,10 @@ double matchesPerSecond(GameMode mode, Pupil pupil) {
     return matches / elapsed.count();
 }
 
-constexpr struct {
-    const char* name;
-    GameMode mode;
-} kModes[] = {
-    {"TimesTable", GameMode::TimesTable},
-    {"TwoByOne", GameMode::TwoByOne},
-    {"TwoThreeByOne", GameMode::TwoThreeByOne},
-    {"TwoByTwo", GameMode::TwoByTwo},
-};
-
 }  // namespace
 
 int main() {
-    for (const auto& m : kModes) {
+    for (const auto& m : mirupot::bench::kModes) {
         std::printf("Win/%s\t%.1f\n", m.name, matchesPerSecond(m.mode, Pupil::KnowsEveryAnswer));
         std::printf("Draw/%s\t%.1f\n", m.name,
                     matchesPerSecond(m.mode, Pupil::MissesEveryProblemFirst));
