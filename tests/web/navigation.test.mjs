@@ -1,11 +1,13 @@
 // Going back to the menu and returning: each game window comes back exactly as it was left, in
-// the middle of a match; the closing screen starts the program afresh.
+// the middle of a match; the closing screen starts the program afresh. A window opened the first
+// time shows its pictures in its first frame.
 import assert from 'node:assert/strict';
 import { gameTest, siteAndBrowser } from './support/fixture.mjs';
 import {
     clickMenu,
     control,
     digitsOf,
+    MENU_BUTTON,
     openWindow,
     pressDigit,
     pressDigits,
@@ -110,4 +112,28 @@ gameTest(env, 'the digit keys answer as the buttons do; Alt+H starts a match and
     await page.keyboard.press('Alt+m');
     await waitIdle(page);
     assert.ok(await win(page, 'Form5').isHidden(), 'back at the menu');
+});
+
+gameTest(env, 'a game window opened the first time has its pictures drawn in its first frame', {}, async (session) => {
+    const { page } = session;
+    // The pictures load after the menu's first paint, before the pupil's first press.
+    await page.waitForLoadState('networkidle');
+    for (const form of ['Form5', 'Form7']) {
+        // Each picture of the window as it stands in the frame after the window shows.
+        const firstFrame = page.evaluate((form) => new Promise((done) => {
+            new MutationObserver((records, observer) => {
+                const section = records.map((r) => r.target).find((el) => el.dataset?.window === form && !el.hidden);
+                if (!section) return;
+                observer.disconnect();
+                requestAnimationFrame(() => done([...section.querySelectorAll('.client img[data-picture]')]
+                    .map((img) => `${img.dataset.picture} ${img.complete && img.naturalWidth > 0 ? 'drawn' : 'not loaded'}`)));
+            }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
+        }), form);
+        await control(page, 'Form1', MENU_BUTTON[form]).click();
+        const pictures = await firstFrame;
+        assert.ok(pictures.length > 0, `${form} has pictures`);
+        assert.deepEqual(pictures.filter((p) => !p.endsWith(' drawn')), [], `${form}'s pictures in its first frame`);
+        await clickMenu(page, form, 'MENU_END');
+        await waitIdle(page);
+    }
 });
