@@ -1,6 +1,8 @@
 # Writes OUTPUT from the page template TEMPLATE: the style sheet CSS and the page's code PAGE_JS
-# inline (without their comment lines and indentation), and the window shown at start as
-# PRERENDER (run by NODE) writes it.
+# inline (without their comment lines and indentation), the window shown at start as
+# PRERENDER (run by NODE) writes it, and every picture under PICTURES as a symbol of one hidden
+# sprite, which the windows' pictures <use>: drawn in the page itself, each parsed once, with no
+# request and no image document of its own.
 execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER}
     OUTPUT_VARIABLE MIRUPOT_FIRST_WINDOW RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -11,4 +13,19 @@ file(READ ${PAGE_JS} MIRUPOT_PAGE_JS)
 string(REGEX REPLACE "\n[ ]*//[^\n]*" "" MIRUPOT_PAGE_JS "${MIRUPOT_PAGE_JS}")
 string(REGEX REPLACE "\n[ ]+" "\n" MIRUPOT_PAGE_JS "${MIRUPOT_PAGE_JS}")
 string(REGEX REPLACE "\n[ ]+" "\n" MIRUPOT_CSS "${MIRUPOT_CSS}")
+
+file(GLOB pictures ${PICTURES}/*.svg)
+list(SORT pictures)
+set(MIRUPOT_PICTURE_SYMBOLS "")
+foreach(picture ${pictures})
+    get_filename_component(name ${picture} NAME_WE)
+    file(READ ${picture} svg)
+    string(REGEX REPLACE "<!--([^-]|-[^-])*-->" "" svg "${svg}")
+    string(REGEX REPLACE "[\r\n]+[ \t]*" "" svg "${svg}")
+    if(NOT svg MATCHES "^(<\\?[^>]*\\?>)?<svg[^>]* viewBox=\"([^\"]+)\"[^>]*>(.*)</svg>[ \t\r\n]*$")
+        message(FATAL_ERROR "${picture}: not one <svg> with a viewBox")
+    endif()
+    string(APPEND MIRUPOT_PICTURE_SYMBOLS
+        "<symbol id=\"pic-${name}\" viewBox=\"${CMAKE_MATCH_2}\">${CMAKE_MATCH_3}</symbol>")
+endforeach()
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

@@ -166,10 +166,13 @@ void openControl(std::string& out, std::string_view tag, std::string_view classe
     intAttribute(out, "data-c", controlKey(spec.control));
 }
 
-void appendPictureImage(std::string& out, PictureId picture, const ControlSpec* sized,
-                        std::string_view name) {
-    const std::string_view file = pictureFileName(picture);
-    out += "<img";
+// A picture is an <svg> that uses the picture's symbol in the page's sprite: vector, so crisp at
+// any scale, and drawn with the window's first frame.
+void appendPicture(std::string& out, PictureId picture, const ControlSpec* sized,
+                   std::string_view name) {
+    std::string_view file = pictureFileName(picture);
+    file.remove_suffix(file.empty() ? 0 : 4);  // without ".svg"
+    out += "<svg";
     if (sized != nullptr) {
         out += " class=\"ctl img\"";
         attribute(out, "data-control", controlName(sized->control));
@@ -178,14 +181,20 @@ void appendPictureImage(std::string& out, PictureId picture, const ControlSpec* 
         appendPlace(out, *sized);
         out += '"';
     }
-    if (!file.empty()) {
-        std::string src = "pictures/";
-        src += file;
-        attribute(out, "src", src);
-        attribute(out, "data-picture", file.substr(0, file.size() - 4));  // without ".svg"
+    if (name.empty()) {
+        out += " aria-hidden=\"true\"";
+    } else {
+        out += " role=\"img\"";
+        attribute(out, "aria-label", name);
     }
-    attribute(out, "alt", name);
-    out += " draggable=\"false\">";
+    if (!file.empty()) attribute(out, "data-picture", file);
+    out += "><use width=\"100%\" height=\"100%\"";
+    if (!file.empty()) {
+        std::string href = "#pic-";
+        href += file;
+        attribute(out, "href", href);
+    }
+    out += "/></svg>";
 }
 
 void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
@@ -254,7 +263,7 @@ void appendPictureBox(std::string& out, const ControlSpec& spec, const WindowLay
     appendPlace(out, spec);
     out += "background-color:" + cssColour(spec.back.value_or(layout.back));
     out += "\">";
-    appendPictureImage(out, spec.picture, nullptr, "");
+    appendPicture(out, spec.picture, nullptr, "");
     out += "</div>";
 }
 
@@ -279,7 +288,7 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
             appendButton(out, spec);
             break;
         case ControlKind::Image:
-            appendPictureImage(out, spec.picture, &spec, spec.accessibleName);
+            appendPicture(out, spec.picture, &spec, spec.accessibleName);
             break;
         case ControlKind::Picture:
             appendPictureBox(out, spec, layout);

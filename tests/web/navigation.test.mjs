@@ -116,23 +116,27 @@ gameTest(env, 'the digit keys answer as the buttons do; Alt+H starts a match and
 
 gameTest(env, 'a game window opened the first time has its pictures drawn in its first frame', {}, async (session) => {
     const { page } = session;
-    // The pictures load after the menu's first paint, before the pupil's first press.
-    await page.waitForLoadState('networkidle');
     for (const form of ['Form5', 'Form7']) {
-        // Each picture of the window as it stands in the frame after the window shows.
+        // Each picture shown, as it stands in the frame after the window shows: which picture it
+        // says it is, which it draws, and the size of what it draws.
         const firstFrame = page.evaluate((form) => new Promise((done) => {
             new MutationObserver((records, observer) => {
                 const section = records.map((r) => r.target).find((el) => el.dataset?.window === form && !el.hidden);
                 if (!section) return;
                 observer.disconnect();
-                requestAnimationFrame(() => done([...section.querySelectorAll('.client img[data-picture]')]
-                    .map((img) => `${img.dataset.picture} ${img.complete && img.naturalWidth > 0 ? 'drawn' : 'not loaded'}`)));
+                requestAnimationFrame(() => done([...section.querySelectorAll('.client svg[data-picture]')]
+                    .filter((svg) => svg.getBoundingClientRect().width > 0)
+                    .map((svg) => {
+                        const use = svg.querySelector('use');
+                        const box = use.getBBox();
+                        return `${svg.dataset.picture} ${use.getAttribute('href')} ${box.width > 0 && box.height > 0 ? 'drawn' : 'empty'}`;
+                    })));
             }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
         }), form);
         await control(page, 'Form1', MENU_BUTTON[form]).click();
         const pictures = await firstFrame;
         assert.ok(pictures.length > 0, `${form} has pictures`);
-        assert.deepEqual(pictures.filter((p) => !p.endsWith(' drawn')), [], `${form}'s pictures in its first frame`);
+        assert.deepEqual(pictures.filter((p) => !/^(\S+) #pic-\1 drawn$/.test(p)), [], `${form}'s pictures in its first frame`);
         await clickMenu(page, form, 'MENU_END');
         await waitIdle(page);
     }

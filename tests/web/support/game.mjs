@@ -103,7 +103,7 @@ export async function readWindow(page, form) {
         for (const element of section.querySelectorAll('.client [data-control]')) {
             controls[element.dataset.control] = {
                 text: element.textContent,
-                hidden: element.hidden,
+                hidden: element.hasAttribute('hidden'),
                 back: getComputedStyle(element).backgroundColor,
                 picture: element.querySelector('[data-picture]')?.dataset.picture ?? element.dataset.picture ?? null,
             };
@@ -132,7 +132,7 @@ export async function readBoard(page, form) {
         const column = form !== 'Form7';
         const multiplicand = column ? text('Label38') + text('Label33') + text('Label34') : text('Label33');
         const multiplier = column ? text('Label39') : text('Label34');
-        const digitsShown = section.querySelector('.client [data-control="Command2"]').hidden === false;
+        const digitsShown = !section.querySelector('.client [data-control="Command2"]').hasAttribute('hidden');
         return {
             message: section.querySelector('.client [data-control="Text5"]').textContent,
             counter: text('Text6'),
@@ -140,9 +140,9 @@ export async function readBoard(page, form) {
             multiplier: multiplier === '' ? null : Number(multiplier),
             cells,
             digitsShown,
-            winnerLabelShown: !section.querySelector('.client [data-control="Label37"]').hidden,
-            rabbitWins: !section.querySelector('.client [data-control="Image9"]').hidden,
-            bearWins: !section.querySelector('.client [data-control="Image10"]').hidden,
+            winnerLabelShown: !section.querySelector('.client [data-control="Label37"]').hasAttribute('hidden'),
+            rabbitWins: !section.querySelector('.client [data-control="Image9"]').hasAttribute('hidden'),
+            bearWins: !section.querySelector('.client [data-control="Image10"]').hasAttribute('hidden'),
         };
     }, form);
 }
