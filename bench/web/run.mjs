@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // The browser build in Debian's headless Chromium, beside a yardstick: a static page with the
-// menu's title and button captions in the same fonts, served the same way (gzip, 127.0.0.1).
+// menu's title and button captions in the same fonts, scaled to the browser window as the game
+// scales its board, served the same way (gzip, 127.0.0.1).
 // Medians over fresh browser contexts; prints a table. Needs make web-build and the test
 // modules (make web-test-deps); the matches per second need make web-logic-tests and, for the
 // native figure, the default build's bench/logic_bench.
@@ -193,10 +194,12 @@ const fcpYardstick = median(yardstickRuns);
 const early = [...new Set(gameRuns.flatMap((r) => ['/index.html', ...r.early]))]
     .map((path) => (path === '/' ? '/index.html' : path));
 // The page and its code: every style sheet, script and module at the site's top but the
-// service worker, which starts after the first paint.
+// service worker, which starts after the first paint. The first paint needs the page alone.
 const code = ['/index.html', ...readdirSync(SITE_DIR)
     .filter((name) => /\.(css|js|wasm)$/.test(name) && name !== 'sw.js').map((name) => `/${name}`)];
 const codeBytes = code.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
+const codeBeforePaint = code.filter((path) => early.includes(path));
+const codeBeforePaintBytes = codeBeforePaint.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
 const earlyOther = early.filter((path) => !code.includes(path));
 const lateness = (file) => median(gameRuns.map((r) => r.lateness[file]));
 const fmt = (v, digits = 1) => (Number.isFinite(v) ? v.toFixed(digits) : 'n/a');
@@ -209,7 +212,8 @@ console.log(`| navigation → first paint, game menu | ${spread(gameRuns.map((r)
 console.log(`| navigation → first paint, yardstick page | ${spread(yardstickRuns)} | |`);
 console.log(`| ratio game / yardstick | ${fmt(fcpGame / fcpYardstick, 2)} | ≤ 1.2 |`);
 console.log(`| navigation → menu ready | ${fmt(median(gameRuns.map((r) => r.ready)))} ms | |`);
-console.log(`| code before first paint (html, css, js, wasm; gzip -9) | ${fmt(codeBytes / 1024)} KB | ≤ 60 KB |`);
+console.log(`| code before first paint (html, css, js, wasm; gzip -9): ${codeBeforePaint.join(', ')} | ${fmt(codeBeforePaintBytes / 1024)} KB | ≤ 60 KB |`);
+console.log(`| all the code, the program's included | ${fmt(codeBytes / 1024)} KB | |`);
 console.log(`| click on a menu button → game window drawn (first open) | ${spread(gameRuns.map((r) => r.firstOpen))} | < 50 ms |`);
 console.log(`| click on a menu button → game window drawn (shown again) | ${spread(gameRuns.map((r) => r.secondOpen))} | < 50 ms |`);
 console.log(`| synchronous chime returns after its buffer ends | ${fmt(lateness('CLKANS.WAV'))} ms | ≤ 15 ms |`);

@@ -1,17 +1,25 @@
-# Writes OUTPUT from the page template TEMPLATE: the style sheet CSS and the page's code PAGE_JS
-# inline (without their comment lines and indentation), the window shown at start as
+# Writes OUTPUT from the page template TEMPLATE: the style sheet CSS and the first moments' code
+# BOOT_JS inline (without their comment lines and indentation), the window shown at start as
 # PRERENDER (run by NODE) writes it, and every picture under PICTURES as a symbol of one hidden
 # sprite, which the windows' pictures <use>: drawn in the page itself, each parsed once, with no
-# request and no image document of its own.
+# request and no image document of its own. Writes the page's code PAGE_JS, stripped the same
+# way, to PAGE_OUTPUT.
 execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER}
     OUTPUT_VARIABLE MIRUPOT_FIRST_WINDOW RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "${PRERENDER} failed: ${result}")
 endif()
+function(read_stripped_js file variable)
+    file(READ ${file} js)
+    string(REGEX REPLACE "^(//[^\n]*\n)+" "" js "${js}")
+    string(REGEX REPLACE "\n[ ]*//[^\n]*" "" js "${js}")
+    string(REGEX REPLACE "\n[ ]+" "\n" js "${js}")
+    set(${variable} "${js}" PARENT_SCOPE)
+endfunction()
+read_stripped_js(${BOOT_JS} MIRUPOT_BOOT_JS)
+read_stripped_js(${PAGE_JS} page_js)
+file(WRITE ${PAGE_OUTPUT} "${page_js}")
 file(READ ${CSS} MIRUPOT_CSS)
-file(READ ${PAGE_JS} MIRUPOT_PAGE_JS)
-string(REGEX REPLACE "\n[ ]*//[^\n]*" "" MIRUPOT_PAGE_JS "${MIRUPOT_PAGE_JS}")
-string(REGEX REPLACE "\n[ ]+" "\n" MIRUPOT_PAGE_JS "${MIRUPOT_PAGE_JS}")
 string(REGEX REPLACE "\n[ ]+" "\n" MIRUPOT_CSS "${MIRUPOT_CSS}")
 
 file(GLOB pictures ${PICTURES}/*.svg)

@@ -141,3 +141,29 @@ gameTest(env, 'a game window opened the first time has its pictures drawn in its
         await waitIdle(page);
     }
 });
+
+// The menu is on the screen before the page's code and the program have come: presses made
+// meanwhile are kept and handled, in order, once they have.
+let releaseCode;
+const codeHeld = new Promise((done) => { releaseCode = done; });
+gameTest(env, 'presses on the menu before the program has loaded are handled once it has, in order', {
+    wait: false,
+    before: (context) => context.route(/\/(page|mirupot)\.js$/, async (route) => {
+        await codeHeld;
+        await route.continue();
+    }),
+}, async (session) => {
+    const { page, journal } = session;
+    await page.goto(env.server.url, { waitUntil: 'domcontentloaded' });
+    await control(page, 'Form1', MENU_BUTTON.Form5).click();
+    await control(page, 'Form1', MENU_BUTTON.Form7).click();
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), 'BODY', 'the pressed buttons take no focus');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined, 'the program not there yet');
+    releaseCode();
+    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached' });
+    await win(page, 'Form7').and(page.locator('.front')).waitFor({ state: 'visible' });
+    await waitIdle(page);
+    const shown = journal.filter((line) => / window Form[57] shown$/.test(line)).map((line) => line.split(' ')[2]);
+    assert.deepEqual(shown, ['Form5', 'Form7'], 'both windows opened, in the order pressed');
+    assert.ok(await win(page, 'Form5').isVisible(), 'Form5 open beneath');
+});
