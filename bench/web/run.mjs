@@ -6,7 +6,7 @@
 // modules (make web-test-deps); the matches per second need make web-logic-tests and, for the
 // native figure, the default build's bench/logic_bench.
 //
-//   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 15)
+//   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 21)
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
@@ -17,7 +17,7 @@ import { startStaticServer } from '../../tests/web/support/static_server.mjs';
 
 const ROOT = fileURLToPath(new URL('../../', import.meta.url));
 const YARDSTICK_DIR = fileURLToPath(new URL('yardstick/', import.meta.url));
-const runs = Math.min(99, Math.max(7, Number.parseInt(process.argv[2] ?? '15', 10) || 15));
+const runs = Math.min(99, Math.max(7, Number.parseInt(process.argv[2] ?? '21', 10) || 21));
 
 // In the page: the sound log with times, the press that opens a window and when that window
 // is first drawn (the frame after it shows: a task queued from its animation frame).
@@ -79,6 +79,8 @@ async function firstPaint(page) {
 
 async function yardstickRun(browser, url) {
     const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    // The same instruments as in the game's runs.
+    await context.addInitScript(PROBE);
     const page = await context.newPage();
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
@@ -180,9 +182,21 @@ const game = await startStaticServer(SITE_DIR, { gzip: true });
 const yardstick = await startStaticServer(YARDSTICK_DIR, { gzip: true });
 const gameRuns = [];
 const yardstickRuns = [];
+const unscaledRuns = [];
+// In turns, each page first as often as the others.
+const pages = [
+    async () => yardstickRuns.push(await yardstickRun(browser, yardstick.url)),
+    async () => unscaledRuns.push(await yardstickRun(browser, `${yardstick.url}unscaled.html`)),
+    async () => gameRuns.push(await gameRun(browser, game.url)),
+];
+// Each context starts on a browser at rest: the one before has closed and what it set going
+// (a service worker caching the site, a process ending) has stopped.
+const settle = () => new Promise((done) => setTimeout(done, 300));
 for (let i = 0; i < runs; i += 1) {
-    yardstickRuns.push(await yardstickRun(browser, yardstick.url));
-    gameRuns.push(await gameRun(browser, game.url));
+    for (let j = 0; j < pages.length; j += 1) {
+        await settle();
+        await pages[(i + j) % pages.length]();
+    }
 }
 const rates = [...(await matchRatesInBrowser(browser)), ...matchRates()];
 await browser.close();
@@ -211,6 +225,8 @@ console.log('|---|---|---|');
 console.log(`| navigation → first paint, game menu | ${spread(gameRuns.map((r) => r.fcp))} | |`);
 console.log(`| navigation → first paint, yardstick page | ${spread(yardstickRuns)} | |`);
 console.log(`| ratio game / yardstick | ${fmt(fcpGame / fcpYardstick, 2)} | ≤ 1.2 |`);
+console.log(`| navigation → first paint, the yardstick at the layout's own size (not scaled) | ${spread(unscaledRuns)} | |`);
+console.log(`| ratio game / that page | ${fmt(fcpGame / median(unscaledRuns), 2)} | |`);
 console.log(`| navigation → menu ready | ${fmt(median(gameRuns.map((r) => r.ready)))} ms | |`);
 console.log(`| code before first paint (html, css, js, wasm; gzip -9): ${codeBeforePaint.join(', ')} | ${fmt(codeBeforePaintBytes / 1024)} KB | ≤ 60 KB |`);
 console.log(`| all the code, the program's included | ${fmt(codeBytes / 1024)} KB | |`);

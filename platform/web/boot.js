@@ -30,7 +30,8 @@
     return kept.splice(0);
   };
 
-  // After the first paint; a tab opened in the background paints nothing, so a timer too.
+  // Once the first paint is on the screen: code evaluated before that holds the frame back.
+  // A tab opened in the background paints nothing, so a timer too.
   let loading = false;
   const load = () => {
     if (loading) return;
@@ -42,6 +43,10 @@
       doc.head.append(script);
     }
   };
-  requestAnimationFrame(() => setTimeout(load, 0));
+  const timing = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
+  if (timing && timing.includes('paint'))
+    new PerformanceObserver(() => setTimeout(load, 0)).observe({type: 'paint', buffered: true});
+  else
+    requestAnimationFrame(() => setTimeout(load, 0));
   setTimeout(load, 300);
 })();

@@ -16,6 +16,33 @@ fail() {
 # display by itself (dbus-launch), which outlives the program and keeps strace waiting.
 session=(dbus-run-session --)
 
+# need_tools <tool...>: skips the test where one of them is not installed.
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
+    done
+}
+
+# inside_display <seconds> <screen> "$0" "$@": from outside, runs the calling script again, for
+# <seconds> at most, under an X server of its own (<screen> as WxHxD, or "" for xvfb-run's) and a
+# private session bus; in that run, returns at once.
+inside_display() {
+    [ -n "${MIRUPOT_E2E_INSIDE:-}" ] && return 0
+    local seconds=$1 screen=$2
+    shift 2
+    local server=()
+    [ -n "$screen" ] && server=(-s "-screen 0 $screen")
+    MIRUPOT_E2E_INSIDE=1 exec timeout "$seconds" xvfb-run -a "${server[@]}" "${session[@]}" bash "$@"
+}
+
+# start_window_manager: openbox, as on a pupil's desktop; sets wm to its process.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    sleep 0.5
+}
+
 # start_null_sink <work dir>: a private PulseAudio server playing into a null sink, so that
 # sounds really take their time; HOME and XDG_RUNTIME_DIR move into the work dir. Sets
 # pulse_pid; stop_null_sink ends it. Skips the test where no server can be started.

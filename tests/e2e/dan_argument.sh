@@ -5,22 +5,15 @@ set -u
 
 program=$1
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run dbus-run-session openbox xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools xvfb-run dbus-run-session openbox xdotool
 
-if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
-        bash "$0" "$@"
-fi
+inside_display 120 800x600x24 "$0" "$@"
 
 work=$(mktemp -d)
 pid=
 trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 
 # refused <reason> <argument...>
 refused() {

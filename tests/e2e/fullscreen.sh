@@ -8,24 +8,17 @@ set -u
 
 program=$1
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run dbus-run-session openbox xdotool import convert; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools xvfb-run dbus-run-session openbox xdotool import convert
 
-if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    # The windows start at the board's own size on this screen: fullscreen scales it.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
-        bash "$0" "$@"
-fi
+# The windows start at the board's own size on this screen: fullscreen scales it.
+inside_display 150 800x600x24 "$0" "$@"
 screen_w=800 screen_h=600
 board_w=9480 board_h=5430 # twips, 632 x 362 pixels at scale 1
 
 work=$(mktemp -d)
 trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 

@@ -9,15 +9,10 @@ set -u
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run dbus-run-session openbox xdotool import od; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools xvfb-run dbus-run-session openbox xdotool import od
 
-if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    # 800x600: the board is at scale 1, so the layout's places are the screen's.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
-        bash "$0" "$@"
-fi
+# 800x600: the board is at scale 1, so the layout's places are the screen's.
+inside_display 150 800x600x24 "$0" "$@"
 
 work=$(mktemp -d)
 wm= pid=
@@ -29,9 +24,7 @@ trap cleanup EXIT
 
 # No audio device: every sound returns at once, so the pause is the only wait after an answer.
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null DBUS_SESSION_BUS_ADDRESS=disabled:
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 

@@ -6,17 +6,12 @@ set -u
 
 program=$(readlink -f "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run dbus-run-session openbox xdotool pulseaudio pactl pacat parec sox soxi; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools xvfb-run dbus-run-session openbox xdotool pulseaudio pactl pacat parec sox soxi
 module=$(dirname "$program")/libmirupot-sound.so
 [ -f "$module" ] || skip "no audio module beside the program"
 
-if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    # A small screen keeps the board at its own size, so the layout's places are the clicks'.
-    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
-        bash "$0" "$@"
-fi
+# A small screen keeps the board at its own size, so the layout's places are the clicks'.
+inside_display 150 800x600x24 "$0" "$@"
 
 work=$(mktemp -d)
 pid=
@@ -29,9 +24,7 @@ cleanup() {
 trap cleanup EXIT
 start_null_sink "$work"
 keep_null_sink_running
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 
 # The program reads its sounds from its own directory when that holds the chime.
 copy=$work/game

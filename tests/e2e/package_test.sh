@@ -10,10 +10,8 @@ app_id=io.github.mirupot.Mirupot
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps file lintian strace timeout xvfb-run \
-    dbus-run-session openbox xdotool; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools cpack dpkg dpkg-deb dpkg-shlibdeps file lintian strace timeout xvfb-run \
+    dbus-run-session openbox xdotool
 [ -x "$program" ] || fail "no program at $1"
 
 build=$(dirname "$program")

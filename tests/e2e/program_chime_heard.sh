@@ -7,16 +7,11 @@ set -u
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
-for tool in xvfb-run dbus-run-session openbox xdotool pulseaudio pactl pacat parec sox; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools xvfb-run dbus-run-session openbox xdotool pulseaudio pactl pacat parec sox
 chime=$(dirname "$program")/CLKANS.WAV
 [ -f "$chime" ] || fail "no CLKANS.WAV beside the program"
 
-if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    MIRUPOT_E2E_INSIDE=1 exec timeout 120 xvfb-run -a -s "-screen 0 800x600x24" "${session[@]}" \
-        bash "$0" "$@"
-fi
+inside_display 120 800x600x24 "$0" "$@"
 
 work=$(mktemp -d)
 wm= pid= recorder=
@@ -31,9 +26,7 @@ start_null_sink "$work"
 keep_null_sink_running
 # No session bus: nothing for libdbus to launch beside the program.
 export DBUS_SESSION_BUS_ADDRESS=disabled:
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
+start_window_manager
 
 rate=22050
 parec -d nullout.monitor --raw --format=s16le --rate=$rate --channels=1 >"$work/heard.raw" &

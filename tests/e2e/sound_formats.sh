@@ -13,14 +13,9 @@ slack_ms=300   # scheduling on a busy test machine
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 [ -x "$probe" ] || skip "sound_probe is not built"
-for tool in pulseaudio pactl pacat parec xvfb-run dbus-run-session sox soxi; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools pulseaudio pactl pacat parec xvfb-run dbus-run-session sox soxi
 
-if [ -z "${MIRUPOT_E2E_INSIDE:-}" ]; then
-    MIRUPOT_E2E_INSIDE=1 exec timeout 150 xvfb-run -a "${session[@]}" \
-        bash "$0" "$@"
-fi
+inside_display 150 "" "$0" "$@"
 
 work=$(mktemp -d)
 cleanup() {

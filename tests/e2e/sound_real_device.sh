@@ -12,9 +12,7 @@ slack_ms=500   # scheduling on a busy test machine
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 
 [ -x "$probe" ] || skip "sound_probe is not built"
-for tool in pulseaudio pactl xvfb-run dbus-run-session xdotool sox soxi; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
+need_tools pulseaudio pactl xvfb-run dbus-run-session xdotool sox soxi
 
 work=$(mktemp -d)
 cleanup() {
