@@ -7,13 +7,13 @@
 // native figure, the default build's bench/logic_bench.
 //
 //   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 21)
-import { execFileSync } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
-import { launchChromium } from '../../tests/web/support/chromium.mjs';
-import { SITE_DIR, requireSite } from '../../tests/web/support/game.mjs';
-import { startStaticServer } from '../../tests/web/support/static_server.mjs';
+import {execFileSync} from 'node:child_process';
+import {existsSync, readdirSync, readFileSync} from 'node:fs';
+import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
+import {launchChromium} from '../../tests/web/support/chromium.mjs';
+import {SITE_DIR, requireSite} from '../../tests/web/support/game.mjs';
+import {startStaticServer} from '../../tests/web/support/static_server.mjs';
 
 const ROOT = fileURLToPath(new URL('../../', import.meta.url));
 const YARDSTICK_DIR = fileURLToPath(new URL('yardstick/', import.meta.url));
@@ -53,7 +53,8 @@ const quantile = (values, q) => {
 };
 const median = (values) => quantile(values, 0.5);
 // Median with the middle half of the runs, for the figures that move from run to run.
-const spread = (values) => `${median(values).toFixed(1)} ms (${quantile(values, 0.25).toFixed(0)}–${quantile(values, 0.75).toFixed(0)})`;
+const spread = (values) => `${median(values).toFixed(1)} ms (${quantile(values, 0.25).toFixed(0)}–${
+    quantile(values, 0.75).toFixed(0)})`;
 
 // The length of a PCM WAV file in milliseconds, from its header.
 function wavMilliseconds(file) {
@@ -78,32 +79,38 @@ async function firstPaint(page) {
 }
 
 async function yardstickRun(browser, url) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const context = await browser.newContext({viewport: {width: 1280, height: 800}});
     // The same instruments as in the game's runs.
     await context.addInitScript(PROBE);
     const page = await context.newPage();
-    await page.goto(url, { waitUntil: 'load' });
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    await page.goto(url, {waitUntil: 'load'});
+    await page.waitForFunction(
+        () => performance.getEntriesByName('first-contentful-paint').length > 0);
     const fcp = await firstPaint(page);
     await context.close();
     return fcp;
 }
 
 async function gameRun(browser, url) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const context = await browser.newContext({viewport: {width: 1280, height: 800}});
     await context.addInitScript(PROBE);
     const page = await context.newPage();
-    await page.goto(url, { waitUntil: 'load' });
-    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached' });
-    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    await page.goto(url, {waitUntil: 'load'});
+    await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
+    await page.waitForFunction(
+        () => performance.getEntriesByName('first-contentful-paint').length > 0);
     const fcp = await firstPaint(page);
-    const early = await page.evaluate((fcp) => performance.getEntriesByType('resource')
-        .filter((entry) => entry.startTime < fcp).map((entry) => new URL(entry.name).pathname), fcp);
+    const early = await page.evaluate(
+        (fcp) => performance.getEntriesByType('resource')
+                     .filter((entry) => entry.startTime < fcp)
+                     .map((entry) => new URL(entry.name).pathname),
+        fcp);
     const ready = await page.evaluate(() => window.__probe.ready);
     // The sounds load after the first paint; the pupil's first press comes later than that.
     await page.waitForLoadState('networkidle');
 
-    const idle = () => page.waitForFunction(() => document.documentElement.dataset.idle === '1', null, { polling: 5 });
+    const idle = () => page.waitForFunction(
+        () => document.documentElement.dataset.idle === '1', null, {polling: 5});
     const open = async (form, button) => {
         await page.evaluate((form) => delete window.__probe.drawn[form], form);
         await page.locator(`section[data-window="Form1"] [data-control="${button}"]`).click();
@@ -117,8 +124,12 @@ async function gameRun(browser, url) {
     await page.locator('section[data-window="Form5"] nav [data-menu="HAJIMARI"]').click();
     await idle();
     const first = await page.evaluate(() => {
-        const text = (name) => document.querySelector(`section[data-window="Form5"] [data-control="${name}"]`).textContent.trim();
-        return String(Number(text('Label38') + text('Label33') + text('Label34')) * Number(text('Label39')))[0];
+        const text = (name) =>
+            document.querySelector(`section[data-window="Form5"] [data-control="${name}"]`)
+                .textContent.trim();
+        return String(
+            Number(text('Label38') + text('Label33') + text('Label34')) *
+            Number(text('Label39')))[0];
     });
     const wrong = (Number(first) % 9) + 1;
     await page.locator(`section[data-window="Form5"] [data-control="Command${wrong + 2}"]`).click();
@@ -136,26 +147,31 @@ async function gameRun(browser, url) {
         if (end) lateness[file] = end[1] - at - wavMilliseconds(`${SITE_DIR}sounds/${file}`);
     }
     await context.close();
-    return { fcp, ready, early, firstOpen, secondOpen, lateness };
+    return {fcp, ready, early, firstOpen, secondOpen, lateness};
 }
 
-function gzipSize(path) {
-    return gzipSync(readFileSync(path), { level: 9 }).length;
-}
+function gzipSize(path) { return gzipSync(readFileSync(path), {level: 9}).length; }
 
 function matchRates() {
     const rows = [];
     const wasm = `${ROOT}build-web-tests/bench-web/match_rate.js`;
     if (existsSync(wasm)) {
-        const out = execFileSync(process.execPath, ['--no-experimental-fetch', wasm], { encoding: 'utf8' });
+        const out =
+            execFileSync(process.execPath, ['--no-experimental-fetch', wasm], {encoding: 'utf8'});
         for (const line of out.trim().split('\n')) rows.push(['wasm (node)', ...line.split('\t')]);
     }
     const native = `${ROOT}build/bench/logic_bench`;
     if (existsSync(native)) {
-        const out = execFileSync(native, ['--benchmark_min_time=0.5'], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+        const out = execFileSync(
+            native, ['--benchmark_min_time=0.5'],
+            {encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore']});
         for (const line of out.split('\n')) {
             const match = /^(Win|Draw)\/(\w+)\s.*matches\/s=([\d.]+)(k?)\/s/.exec(line);
-            if (match) rows.push(['native (GCC)', `${match[1]}/${match[2]}`, String(Number(match[3]) * (match[4] ? 1000 : 1))]);
+            if (match)
+                rows.push([
+                    'native (GCC)', `${match[1]}/${match[2]}`,
+                    String(Number(match[3]) * (match[4] ? 1000 : 1))
+                ]);
         }
     }
     return rows;
@@ -170,16 +186,17 @@ async function matchRatesInBrowser(browser) {
     const lines = [];
     page.on('console', (message) => lines.push(message.text()));
     await page.goto(`${server.url}match_rate.html`);
-    await page.waitForFunction(() => document.title === 'done', null, { timeout: 120000 });
+    await page.waitForFunction(() => document.title === 'done', null, {timeout: 120000});
     await context.close();
     await server.close();
-    return lines.filter((line) => line.includes('\t')).map((line) => ['wasm (Chromium)', ...line.split('\t')]);
+    return lines.filter((line) => line.includes('\t'))
+        .map((line) => ['wasm (Chromium)', ...line.split('\t')]);
 }
 
 requireSite();
 const browser = await launchChromium();
-const game = await startStaticServer(SITE_DIR, { gzip: true });
-const yardstick = await startStaticServer(YARDSTICK_DIR, { gzip: true });
+const game = await startStaticServer(SITE_DIR, {gzip: true});
+const yardstick = await startStaticServer(YARDSTICK_DIR, {gzip: true});
 const gameRuns = [];
 const yardstickRuns = [];
 const unscaledRuns = [];
@@ -205,41 +222,56 @@ await yardstick.close();
 
 const fcpGame = median(gameRuns.map((r) => r.fcp));
 const fcpYardstick = median(yardstickRuns);
-const early = [...new Set(gameRuns.flatMap((r) => ['/index.html', ...r.early]))]
-    .map((path) => (path === '/' ? '/index.html' : path));
+const early = [...new Set(gameRuns.flatMap((r) => ['/index.html', ...r.early]))].map(
+    (path) => (path === '/' ? '/index.html' : path));
 // The page and its code: every style sheet, script and module at the site's top but the
 // service worker, which starts after the first paint. The first paint needs the page alone.
-const code = ['/index.html', ...readdirSync(SITE_DIR)
-    .filter((name) => /\.(css|js|wasm)$/.test(name) && name !== 'sw.js').map((name) => `/${name}`)];
+const code = [
+    '/index.html',
+    ...readdirSync(SITE_DIR)
+        .filter((name) => /\.(css|js|wasm)$/.test(name) && name !== 'sw.js')
+        .map((name) => `/${name}`)
+];
 const codeBytes = code.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
 const codeBeforePaint = code.filter((path) => early.includes(path));
-const codeBeforePaintBytes = codeBeforePaint.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
+const codeBeforePaintBytes =
+    codeBeforePaint.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
 const earlyOther = early.filter((path) => !code.includes(path));
 const lateness = (file) => median(gameRuns.map((r) => r.lateness[file]));
 const fmt = (v, digits = 1) => (Number.isFinite(v) ? v.toFixed(digits) : 'n/a');
 
-console.log(`MIRUPOT in headless Chromium ${browser.version()}, medians of ${runs} fresh browser contexts`);
+console.log(
+    `MIRUPOT in headless Chromium ${browser.version()}, medians of ${runs} fresh browser contexts`);
 console.log('');
 console.log('| measure | figure | goal |');
 console.log('|---|---|---|');
 console.log(`| navigation → first paint, game menu | ${spread(gameRuns.map((r) => r.fcp))} | |`);
 console.log(`| navigation → first paint, yardstick page | ${spread(yardstickRuns)} | |`);
 console.log(`| ratio game / yardstick | ${fmt(fcpGame / fcpYardstick, 2)} | ≤ 1.2 |`);
-console.log(`| navigation → first paint, the yardstick at the layout's own size (not scaled) | ${spread(unscaledRuns)} | |`);
+console.log(`| navigation → first paint, the yardstick at the layout's own size (not scaled) | ${
+    spread(unscaledRuns)} | |`);
 console.log(`| ratio game / that page | ${fmt(fcpGame / median(unscaledRuns), 2)} | |`);
 console.log(`| navigation → menu ready | ${fmt(median(gameRuns.map((r) => r.ready)))} ms | |`);
-console.log(`| code before first paint (html, css, js, wasm; gzip -9): ${codeBeforePaint.join(', ')} | ${fmt(codeBeforePaintBytes / 1024)} KB | ≤ 60 KB |`);
+console.log(`| code before first paint (html, css, js, wasm; gzip -9): ${
+    codeBeforePaint.join(', ')} | ${fmt(codeBeforePaintBytes / 1024)} KB | ≤ 60 KB |`);
 console.log(`| all the code, the program's included | ${fmt(codeBytes / 1024)} KB | |`);
-console.log(`| click on a menu button → game window drawn (first open) | ${spread(gameRuns.map((r) => r.firstOpen))} | < 50 ms |`);
-console.log(`| click on a menu button → game window drawn (shown again) | ${spread(gameRuns.map((r) => r.secondOpen))} | < 50 ms |`);
-console.log(`| synchronous chime returns after its buffer ends | ${fmt(lateness('CLKANS.WAV'))} ms | ≤ 15 ms |`);
-console.log(`| synchronous buzzer returns after its buffer ends | ${fmt(lateness('BUU.WAV'))} ms | ≤ 15 ms |`);
+console.log(`| click on a menu button → game window drawn (first open) | ${
+    spread(gameRuns.map((r) => r.firstOpen))} | < 50 ms |`);
+console.log(`| click on a menu button → game window drawn (shown again) | ${
+    spread(gameRuns.map((r) => r.secondOpen))} | < 50 ms |`);
+console.log(`| synchronous chime returns after its buffer ends | ${
+    fmt(lateness('CLKANS.WAV'))} ms | ≤ 15 ms |`);
+console.log(`| synchronous buzzer returns after its buffer ends | ${
+    fmt(lateness('BUU.WAV'))} ms | ≤ 15 ms |`);
 console.log('');
-for (const path of code) console.log(`  ${path.padEnd(16)} ${fmt(gzipSize(SITE_DIR + path.slice(1)) / 1024)} KB gzip`);
-if (earlyOther.length) console.log(`  also fetched before the first paint: ${earlyOther.join(', ')}`);
+for (const path of code)
+    console.log(`  ${path.padEnd(16)} ${fmt(gzipSize(SITE_DIR + path.slice(1)) / 1024)} KB gzip`);
+if (earlyOther.length)
+    console.log(`  also fetched before the first paint: ${earlyOther.join(', ')}`);
 if (rates.length) {
     console.log('');
     console.log('| whole matches per second | match | matches/s |');
     console.log('|---|---|---|');
-    for (const [where, match, rate] of rates) console.log(`| ${where} | ${match} | ${Number(rate).toFixed(0)} |`);
+    for (const [where, match, rate] of rates)
+        console.log(`| ${where} | ${match} | ${Number(rate).toFixed(0)} |`);
 }

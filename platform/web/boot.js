@@ -4,49 +4,51 @@
 // order, and handed over, and the defaults those presses must not have are stopped at once.
 'use strict';
 (() => {
-  const doc = document;
-  const kept = [];
-  const keep = (e) => kept.push(e);
-  // A pressed button takes no focus, so Enter or Space afterwards press nothing.
-  const pointerDown = (e) => {
-    if (e.target.closest && e.target.closest('button')) e.preventDefault();
-    kept.push(e);
-  };
-  // F11 is the page's own fullscreen; the digits and Alt with a letter are the game's.
-  const keyDown = (e) => {
-    if (e.key === 'F11' || /^[0-9]$/.test(e.key) || (e.altKey && /^Key[A-Z]$/.test(e.code)))
-      e.preventDefault();
-    kept.push(e);
-  };
-  doc.addEventListener('pointerdown', pointerDown, true);
-  doc.addEventListener('keydown', keyDown, true);
-  doc.addEventListener('click', keep);
+    const doc = document;
+    const kept = [];
+    const keep = (e) => kept.push(e);
+    // A pressed button takes no focus, so Enter or Space afterwards press nothing.
+    const pointerDown = (e) => {
+        if (e.target.closest && e.target.closest('button')) e.preventDefault();
+        kept.push(e);
+    };
+    // F11 is the page's own fullscreen; the digits and Alt with a letter are the game's.
+    const keyDown = (e) => {
+        const plain = !e.ctrlKey && !e.metaKey && !e.shiftKey;
+        if (e.key === 'F11' ||
+            (plain && (e.altKey ? /^Key[A-Z]$/.test(e.code) : /^[0-9]$/.test(e.key))))
+            e.preventDefault();
+        kept.push(e);
+    };
+    doc.addEventListener('pointerdown', pointerDown, true);
+    doc.addEventListener('keydown', keyDown, true);
+    doc.addEventListener('click', keep);
 
-  // Called by page.js once its own listeners are in place: the presses so far, in order.
-  window.mirupotHandOver = () => {
-    doc.removeEventListener('pointerdown', pointerDown, true);
-    doc.removeEventListener('keydown', keyDown, true);
-    doc.removeEventListener('click', keep);
-    return kept.splice(0);
-  };
+    // Called by page.js once its own listeners are in place: the presses so far, in order.
+    window.mirupotHandOver = () => {
+        doc.removeEventListener('pointerdown', pointerDown, true);
+        doc.removeEventListener('keydown', keyDown, true);
+        doc.removeEventListener('click', keep);
+        return kept.splice(0);
+    };
 
-  // Once the first paint is on the screen: code evaluated before that holds the frame back.
-  // A tab opened in the background paints nothing, so a timer too.
-  let loading = false;
-  const load = () => {
-    if (loading) return;
-    loading = true;
-    for (const name of ['page.js', 'mirupot.js']) {
-      const script = doc.createElement('script');
-      script.src = name;
-      script.async = false;  // in this order
-      doc.head.append(script);
-    }
-  };
-  const timing = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
-  if (timing && timing.includes('paint'))
-    new PerformanceObserver(() => setTimeout(load, 0)).observe({type: 'paint', buffered: true});
-  else
-    requestAnimationFrame(() => setTimeout(load, 0));
-  setTimeout(load, 300);
+    // Once the first paint is on the screen: code evaluated before that holds the frame back.
+    // A tab opened in the background paints nothing, so a timer too.
+    let loading = false;
+    const load = () => {
+        if (loading) return;
+        loading = true;
+        for (const name of ['page.js', 'mirupot.js']) {
+            const script = doc.createElement('script');
+            script.src = name;
+            script.async = false;  // in this order
+            doc.head.append(script);
+        }
+    };
+    const timing = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
+    if (timing && timing.includes('paint'))
+        new PerformanceObserver(() => setTimeout(load, 0)).observe({type: 'paint', buffered: true});
+    else
+        requestAnimationFrame(() => setTimeout(load, 0));
+    setTimeout(load, 300);
 })();

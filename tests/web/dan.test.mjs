@@ -2,15 +2,16 @@
 // だん menu shows and changes the choice; anything else in the address is refused with a word on
 // the console, and all nine are played.
 import assert from 'node:assert/strict';
-import { gameTest, siteAndBrowser } from './support/fixture.mjs';
-import { clickMenu, openWindow, playToEnd, readBoard, startMatch, waitIdle, win } from './support/game.mjs';
-import { useShortSounds } from './support/short_sounds.mjs';
+
+import {gameTest, siteAndBrowser} from './support/fixture.mjs';
+import {clickMenu, openWindow, playToEnd, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
+import {useShortSounds} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
 async function openAt(session, query) {
     await session.page.goto(env.server.url + query);
-    await session.page.locator('html[data-ready="1"]').waitFor({ state: 'attached', timeout: 15000 });
+    await session.page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
 }
 
 // The 段 whose items are checked in Form7's だん menu, in order.
@@ -32,47 +33,57 @@ async function chooseInMenu(page, item) {
 
 const multiplesOf = (dan) => new Set([1, 2, 3, 4, 5, 6, 7, 8, 9].map((b) => dan * b));
 
-gameTest(env, '?dan=7: only 7の段 is checked, and the match is its nine problems', { wait: false, before: useShortSounds, timeout: 90000 }, async (session) => {
-    const { page } = session;
-    await openAt(session, '?dan=7');
-    await openWindow(page, 'Form7');
-    await waitIdle(page);
-    assert.deepEqual(await checkedDans(page), [7]);
-
-    const first = await startMatch(page, 'Form7', { open: false });
-    assert.equal(first.multiplicand, 7);
-    const sevens = multiplesOf(7);
-    for (const cell of first.cells) assert.ok(sevens.has(cell.number), `card value ${cell.number} is no product of 7の段`);
-
-    const end = await playToEnd(page, 'Form7');
-    assert.ok(end.problems <= 9, `${end.problems} problems`);
-    if (end.winner === null) assert.equal(end.problems, 9);
-});
-
-gameTest(env, 'The だん menu: a 段 checked and unchecked, the last one refused, ぜんぶ all nine; the match on show keeps its problems', { wait: false }, async (session) => {
-    const { page } = session;
-    await openAt(session, '?dan=7');
-    const board = await startMatch(page, 'Form7');
-    await chooseInMenu(page, 'DAN3');
-    assert.deepEqual(await checkedDans(page), [3, 7]);
-    await chooseInMenu(page, 'DAN7');
-    assert.deepEqual(await checkedDans(page), [3]);
-    await chooseInMenu(page, 'DAN3');
-    assert.deepEqual(await checkedDans(page), [3], 'the last 段 stays checked');
-    await chooseInMenu(page, 'ZENBU');
-    assert.deepEqual(await checkedDans(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
-    assert.deepEqual(await readBoard(page, 'Form7'), board, 'the match on show is untouched');
-});
-
-gameTest(env, 'An address asking for anything else is refused on the console, and all nine are played', { wait: false }, async (session) => {
-    const { page, journal } = session;
-    for (const query of ['?dan=0', '?dan=abc', '?level=2']) {
-        await openAt(session, query);
+gameTest(
+    env, '?dan=7: only 7の段 is checked, and the match is its nine problems',
+    {wait: false, before: useShortSounds, timeout: 90000}, async (session) => {
+        const {page} = session;
+        await openAt(session, '?dan=7');
         await openWindow(page, 'Form7');
         await waitIdle(page);
-        assert.deepEqual(await checkedDans(page), [1, 2, 3, 4, 5, 6, 7, 8, 9], query);
-        assert.ok(journal.some((line) => line.startsWith('mirupot: ') && line.includes('all nine are played')),
-            `${query}: no word on the console`);
-        journal.length = 0;
-    }
-});
+        assert.deepEqual(await checkedDans(page), [7]);
+
+        const first = await startMatch(page, 'Form7', {open: false});
+        assert.equal(first.multiplicand, 7);
+        const sevens = multiplesOf(7);
+        for (const cell of first.cells)
+            assert.ok(sevens.has(cell.number), `card value ${cell.number} is no product of 7の段`);
+
+        const end = await playToEnd(page, 'Form7');
+        assert.ok(end.problems <= 9, `${end.problems} problems`);
+        if (end.winner === null) assert.equal(end.problems, 9);
+    });
+
+gameTest(
+    env,
+    'The だん menu: a 段 checked and unchecked, the last one refused, ぜんぶ all nine; the match on show keeps its problems',
+    {wait: false}, async (session) => {
+        const {page} = session;
+        await openAt(session, '?dan=7');
+        const board = await startMatch(page, 'Form7');
+        await chooseInMenu(page, 'DAN3');
+        assert.deepEqual(await checkedDans(page), [3, 7]);
+        await chooseInMenu(page, 'DAN7');
+        assert.deepEqual(await checkedDans(page), [3]);
+        await chooseInMenu(page, 'DAN3');
+        assert.deepEqual(await checkedDans(page), [3], 'the last 段 stays checked');
+        await chooseInMenu(page, 'ZENBU');
+        assert.deepEqual(await checkedDans(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
+        assert.deepEqual(await readBoard(page, 'Form7'), board, 'the match on show is untouched');
+    });
+
+gameTest(
+    env, 'An address asking for anything else is refused on the console, and all nine are played',
+    {wait: false}, async (session) => {
+        const {page, journal} = session;
+        for (const query of ['?dan=0', '?dan=abc', '?level=2']) {
+            await openAt(session, query);
+            await openWindow(page, 'Form7');
+            await waitIdle(page);
+            assert.deepEqual(await checkedDans(page), [1, 2, 3, 4, 5, 6, 7, 8, 9], query);
+            assert.ok(
+                journal.some(
+                    (line) => line.startsWith('mirupot: ') && line.includes('all nine are played')),
+                `${query}: no word on the console`);
+            journal.length = 0;
+        }
+    });

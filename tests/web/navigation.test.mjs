@@ -2,23 +2,10 @@
 // the middle of a match; the closing screen starts the program afresh. A window opened the first
 // time shows its pictures in its first frame.
 import assert from 'node:assert/strict';
-import { gameTest, siteAndBrowser } from './support/fixture.mjs';
-import {
-    clickMenu,
-    control,
-    digitsOf,
-    MENU_BUTTON,
-    openWindow,
-    pressDigit,
-    pressDigits,
-    readBoard,
-    readWindow,
-    startMatch,
-    waitIdle,
-    win,
-    wrongFirstDigit,
-} from './support/game.mjs';
-import { soundLines } from './support/journal.mjs';
+
+import {gameTest, siteAndBrowser} from './support/fixture.mjs';
+import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
+import {soundLines} from './support/journal.mjs';
 
 const env = siteAndBrowser();
 
@@ -26,144 +13,182 @@ async function backToMenu(page, form) {
     await clickMenu(page, form, 'MENU_END');
     await waitIdle(page);
     assert.ok(await win(page, form).isHidden(), `${form} hidden`);
-    assert.ok(await win(page, 'Form1').evaluate((section) => section.classList.contains('front')), 'menu in front');
+    assert.ok(
+        await win(page, 'Form1').evaluate((section) => section.classList.contains('front')),
+        'menu in front');
 }
 
-gameTest(env, 'もどる and the menu button bring each window back as it was left, mid-match', {}, async (session) => {
-    const { page, journal } = session;
-    // Form5: problem 1 answered right, problem 2 half entered.
-    const first = await startMatch(page, 'Form5');
-    await pressDigits(page, 'Form5', digitsOf(first.multiplicand * first.multiplier));
-    await waitIdle(page);
-    const second = await readBoard(page, 'Form5');
-    const secondDigits = digitsOf(second.multiplicand * second.multiplier);
-    await pressDigit(page, 'Form5', secondDigits[0]);
-    await waitIdle(page);
-    const form5 = await readWindow(page, 'Form5');
-    await backToMenu(page, 'Form5');
-
-    // Form7 meanwhile: a match with a wrong answer, so the tiles are drawn.
-    const times = await startMatch(page, 'Form7');
-    await pressDigit(page, 'Form7', wrongFirstDigit(times.multiplicand * times.multiplier));
-    await waitIdle(page);
-    await page.waitForTimeout(1200); // the problem is read out a second after it is shown
-    await waitIdle(page);
-    const form7 = await readWindow(page, 'Form7');
-    assert.ok(form7.figures.includes('<rect'), 'tiles drawn');
-    await backToMenu(page, 'Form7');
-
-    const from = journal.length;
-    await openWindow(page, 'Form5');
-    await waitIdle(page);
-    assert.deepEqual(await readWindow(page, 'Form5'), form5);
-    await backToMenu(page, 'Form5');
-    await openWindow(page, 'Form7');
-    await waitIdle(page);
-    assert.deepEqual(await readWindow(page, 'Form7'), form7);
-    assert.deepEqual(soundLines(journal.slice(from)), [], 'no load chime the second time');
-
-    // Form5's half-entered answer is still taken where it was.
-    await backToMenu(page, 'Form7');
-    await openWindow(page, 'Form5');
-    await pressDigits(page, 'Form5', secondDigits.slice(1));
-    await waitIdle(page);
-    assert.equal((await readBoard(page, 'Form5')).counter, '3');
-});
-
-gameTest(env, 'おわる shows the closing screen, whose button starts the program afresh', {}, async (session) => {
-    const { page } = session;
-    await startMatch(page, 'Form5');
-    await backToMenu(page, 'Form5');
-    await clickMenu(page, 'Form1', 'MENU_END');
-    const closed = page.locator('section#closed');
-    await closed.waitFor({ state: 'visible' });
-    assert.equal(await page.locator('section.window:not([hidden])').count(), 0, 'every window hidden');
-    assert.equal(await closed.locator('button').count(), 1);
-
-    await closed.locator('button').click();
-    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached' });
-    await waitIdle(page);
-    assert.ok(await win(page, 'Form1').isVisible(), 'menu shown again');
-    // A fresh program: Form5 loads anew, with its greeting and no match.
-    await openWindow(page, 'Form5');
-    await waitIdle(page);
-    const board = await readBoard(page, 'Form5');
-    assert.equal(board.counter, '*****');
-    assert.ok(await control(page, 'Form5', 'Command2').isVisible());
-});
-
-gameTest(env, 'the digit keys answer as the buttons do; Alt+H starts a match and Alt+M goes back', {}, async (session) => {
-    const { page } = session;
-    await openWindow(page, 'Form5');
-    await waitIdle(page);
-    await page.keyboard.press('Alt+h');
-    await waitIdle(page);
-    const board = await readBoard(page, 'Form5');
-    assert.equal(board.counter, '1');
-    // A wrong digit and the right answer typed at once: the buzzer holds the keys, then they
-    // are taken in order.
-    const product = board.multiplicand * board.multiplier;
-    await page.keyboard.press(String(wrongFirstDigit(product)));
-    for (const digit of digitsOf(product)) await page.keyboard.press(String(digit));
-    await waitIdle(page);
-    const next = await readBoard(page, 'Form5');
-    assert.equal(next.counter, '2');
-    assert.ok(next.cells.every((cell, i) => cell.back === board.cells[i].back), 'a missed problem marks nothing');
-    await page.keyboard.press('Alt+m');
-    await waitIdle(page);
-    assert.ok(await win(page, 'Form5').isHidden(), 'back at the menu');
-});
-
-gameTest(env, 'a game window opened the first time has its pictures drawn in its first frame', {}, async (session) => {
-    const { page } = session;
-    for (const form of ['Form5', 'Form7']) {
-        // Each picture shown, as it stands in the frame after the window shows: which picture it
-        // says it is, which it draws, and the size of what it draws.
-        const firstFrame = page.evaluate((form) => new Promise((done) => {
-            new MutationObserver((records, observer) => {
-                const section = records.map((r) => r.target).find((el) => el.dataset?.window === form && !el.hidden);
-                if (!section) return;
-                observer.disconnect();
-                requestAnimationFrame(() => done([...section.querySelectorAll('.client svg[data-picture]')]
-                    .filter((svg) => svg.getBoundingClientRect().width > 0)
-                    .map((svg) => {
-                        const use = svg.querySelector('use');
-                        const box = use.getBBox();
-                        return `${svg.dataset.picture} ${use.getAttribute('href')} ${box.width > 0 && box.height > 0 ? 'drawn' : 'empty'}`;
-                    })));
-            }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['hidden'] });
-        }), form);
-        await control(page, 'Form1', MENU_BUTTON[form]).click();
-        const pictures = await firstFrame;
-        assert.ok(pictures.length > 0, `${form} has pictures`);
-        assert.deepEqual(pictures.filter((p) => !/^(\S+) #pic-\1 drawn$/.test(p)), [], `${form}'s pictures in its first frame`);
-        await clickMenu(page, form, 'MENU_END');
+gameTest(
+    env, 'もどる and the menu button bring each window back as it was left, mid-match', {},
+    async (session) => {
+        const {page, journal} = session;
+        // Form5: problem 1 answered right, problem 2 half entered.
+        const first = await startMatch(page, 'Form5');
+        await pressDigits(page, 'Form5', digitsOf(first.multiplicand * first.multiplier));
         await waitIdle(page);
-    }
-});
+        const second = await readBoard(page, 'Form5');
+        const secondDigits = digitsOf(second.multiplicand * second.multiplier);
+        await pressDigit(page, 'Form5', secondDigits[0]);
+        await waitIdle(page);
+        const form5 = await readWindow(page, 'Form5');
+        await backToMenu(page, 'Form5');
+
+        // Form7 meanwhile: a match with a wrong answer, so the tiles are drawn.
+        const times = await startMatch(page, 'Form7');
+        await pressDigit(page, 'Form7', wrongFirstDigit(times.multiplicand * times.multiplier));
+        await waitIdle(page);
+        await page.waitForTimeout(1200);  // the problem is read out a second after it is shown
+        await waitIdle(page);
+        const form7 = await readWindow(page, 'Form7');
+        assert.ok(form7.figures.includes('<rect'), 'tiles drawn');
+        await backToMenu(page, 'Form7');
+
+        const from = journal.length;
+        await openWindow(page, 'Form5');
+        await waitIdle(page);
+        assert.deepEqual(await readWindow(page, 'Form5'), form5);
+        await backToMenu(page, 'Form5');
+        await openWindow(page, 'Form7');
+        await waitIdle(page);
+        assert.deepEqual(await readWindow(page, 'Form7'), form7);
+        assert.deepEqual(soundLines(journal.slice(from)), [], 'no load chime the second time');
+
+        // Form5's half-entered answer is still taken where it was.
+        await backToMenu(page, 'Form7');
+        await openWindow(page, 'Form5');
+        await pressDigits(page, 'Form5', secondDigits.slice(1));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).counter, '3');
+    });
+
+gameTest(
+    env, 'おわる shows the closing screen, whose button starts the program afresh', {},
+    async (session) => {
+        const {page} = session;
+        await startMatch(page, 'Form5');
+        await backToMenu(page, 'Form5');
+        await clickMenu(page, 'Form1', 'MENU_END');
+        const closed = page.locator('section#closed');
+        await closed.waitFor({state: 'visible'});
+        assert.equal(
+            await page.locator('section.window:not([hidden])').count(), 0, 'every window hidden');
+        assert.equal(await closed.locator('button').count(), 1);
+
+        await closed.locator('button').click();
+        await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
+        await waitIdle(page);
+        assert.ok(await win(page, 'Form1').isVisible(), 'menu shown again');
+        // A fresh program: Form5 loads anew, with its greeting and no match.
+        await openWindow(page, 'Form5');
+        await waitIdle(page);
+        const board = await readBoard(page, 'Form5');
+        assert.equal(board.counter, '*****');
+        assert.ok(await control(page, 'Form5', 'Command2').isVisible());
+    });
+
+gameTest(
+    env, 'the digit keys answer as the buttons do; Alt+H starts a match and Alt+M goes back', {},
+    async (session) => {
+        const {page} = session;
+        await openWindow(page, 'Form5');
+        await waitIdle(page);
+        await page.keyboard.press('Alt+h');
+        await waitIdle(page);
+        const board = await readBoard(page, 'Form5');
+        assert.equal(board.counter, '1');
+        // A wrong digit and the right answer typed at once: the buzzer holds the keys, then they
+        // are taken in order.
+        const product = board.multiplicand * board.multiplier;
+        await page.keyboard.press(String(wrongFirstDigit(product)));
+        for (const digit of digitsOf(product)) await page.keyboard.press(String(digit));
+        await waitIdle(page);
+        const next = await readBoard(page, 'Form5');
+        assert.equal(next.counter, '2');
+        assert.ok(
+            next.cells.every((cell, i) => cell.back === board.cells[i].back),
+            'a missed problem marks nothing');
+        await page.keyboard.press('Alt+m');
+        await waitIdle(page);
+        assert.ok(await win(page, 'Form5').isHidden(), 'back at the menu');
+    });
+
+gameTest(
+    env, 'a game window opened the first time has its pictures drawn in its first frame', {},
+    async (session) => {
+        const {page} = session;
+        for (const form of ['Form5', 'Form7']) {
+            // Each picture shown, as it stands in the frame after the window shows: which picture
+            // it says it is, which it draws, and the size of what it draws.
+            const firstFrame = page.evaluate(
+                (form) => new Promise((done) => {
+                    new MutationObserver((records, observer) => {
+                        const section =
+                            records.map((r) => r.target)
+                                .find((el) => el.dataset?.window === form && !el.hidden);
+                        if (!section) return;
+                        observer.disconnect();
+                        requestAnimationFrame(
+                            () => done([...section.querySelectorAll('.client svg[data-picture]')]
+                                           .filter((svg) => svg.getBoundingClientRect().width > 0)
+                                           .map((svg) => {
+                                               const use = svg.querySelector('use');
+                                               const box = use.getBBox();
+                                               return `${svg.dataset.picture} ${
+                                                   use.getAttribute('href')} ${
+                                                   box.width > 0 && box.height > 0 ? 'drawn' :
+                                                                                     'empty'}`;
+                                           })));
+                    }).observe(document.body, {
+                        subtree: true,
+                        attributes: true,
+                        attributeFilter: ['hidden']
+                    });
+                }),
+                form);
+            await control(page, 'Form1', MENU_BUTTON[form]).click();
+            const pictures = await firstFrame;
+            assert.ok(pictures.length > 0, `${form} has pictures`);
+            assert.deepEqual(
+                pictures.filter((p) => !/^(\S+) #pic-\1 drawn$/.test(p)), [],
+                `${form}'s pictures in its first frame`);
+            await clickMenu(page, form, 'MENU_END');
+            await waitIdle(page);
+        }
+    });
 
 // The menu is on the screen before the page's code and the program have come: presses made
 // meanwhile are kept and handled, in order, once they have.
 let releaseCode;
-const codeHeld = new Promise((done) => { releaseCode = done; });
-gameTest(env, 'presses on the menu before the program has loaded are handled once it has, in order', {
-    wait: false,
-    before: (context) => context.route(/\/(page|mirupot)\.js$/, async (route) => {
-        await codeHeld;
-        await route.continue();
-    }),
-}, async (session) => {
-    const { page, journal } = session;
-    await page.goto(env.server.url, { waitUntil: 'domcontentloaded' });
-    await control(page, 'Form1', MENU_BUTTON.Form5).click();
-    await control(page, 'Form1', MENU_BUTTON.Form7).click();
-    assert.equal(await page.evaluate(() => document.activeElement.tagName), 'BODY', 'the pressed buttons take no focus');
-    assert.equal(await page.evaluate(() => document.documentElement.dataset.ready), undefined, 'the program not there yet');
-    releaseCode();
-    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached' });
-    await win(page, 'Form7').and(page.locator('.front')).waitFor({ state: 'visible' });
-    await waitIdle(page);
-    const shown = journal.filter((line) => / window Form[57] shown$/.test(line)).map((line) => line.split(' ')[2]);
-    assert.deepEqual(shown, ['Form5', 'Form7'], 'both windows opened, in the order pressed');
-    assert.ok(await win(page, 'Form5').isVisible(), 'Form5 open beneath');
+const codeHeld = new Promise((done) => {
+    releaseCode = done;
 });
+gameTest(
+    env, 'presses on the menu before the program has loaded are handled once it has, in order', {
+        wait: false,
+        before: (context) => context.route(
+            /\/(page|mirupot)\.js$/,
+            async (route) => {
+                await codeHeld;
+                await route.continue();
+            }),
+    },
+    async (session) => {
+        const {page, journal} = session;
+        await page.goto(env.server.url, {waitUntil: 'domcontentloaded'});
+        await control(page, 'Form1', MENU_BUTTON.Form5).click();
+        await control(page, 'Form1', MENU_BUTTON.Form7).click();
+        assert.equal(
+            await page.evaluate(() => document.activeElement.tagName), 'BODY',
+            'the pressed buttons take no focus');
+        assert.equal(
+            await page.evaluate(() => document.documentElement.dataset.ready), undefined,
+            'the program not there yet');
+        releaseCode();
+        await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
+        await win(page, 'Form7').and(page.locator('.front')).waitFor({state: 'visible'});
+        await waitIdle(page);
+        const shown = journal.filter((line) => / window Form[57] shown$/.test(line))
+                          .map((line) => line.split(' ')[2]);
+        assert.deepEqual(shown, ['Form5', 'Form7'], 'both windows opened, in the order pressed');
+        assert.ok(await win(page, 'Form5').isVisible(), 'Form5 open beneath');
+    });

@@ -1,108 +1,105 @@
 // After one visit the game starts with no network, from the service worker's cache; it is
 // installable; it stores nothing but that cache; two tabs each run their own program.
 import assert from 'node:assert/strict';
-import { readdir } from 'node:fs/promises';
-import { relative } from 'node:path';
-import { test } from 'node:test';
-import { gameTest, siteAndBrowser } from './support/fixture.mjs';
-import {
-    SITE_DIR,
-    digitsOf,
-    openGame,
-    pressDigit,
-    pressDigits,
-    readBoard,
-    startMatch,
-    tail,
-    waitIdle,
-    watchedPage,
-    wrongFirstDigit,
-} from './support/game.mjs';
-import { soundLines } from './support/journal.mjs';
-import { startStaticServer } from './support/static_server.mjs';
+import {readdir} from 'node:fs/promises';
+import {relative} from 'node:path';
+import {test} from 'node:test';
+
+import {gameTest, siteAndBrowser} from './support/fixture.mjs';
+import {digitsOf, openGame, pressDigit, pressDigits, readBoard, SITE_DIR, startMatch, tail, waitIdle, watchedPage, wrongFirstDigit,} from './support/game.mjs';
+import {soundLines} from './support/journal.mjs';
+import {startStaticServer} from './support/static_server.mjs';
 
 const env = siteAndBrowser();
 
 async function siteFiles() {
-    const entries = await readdir(SITE_DIR, { recursive: true, withFileTypes: true });
-    return entries
-        .filter((entry) => entry.isFile())
+    const entries = await readdir(SITE_DIR, {recursive: true, withFileTypes: true});
+    return entries.filter((entry) => entry.isFile())
         .map((entry) => relative(SITE_DIR, `${entry.parentPath ?? entry.path}/${entry.name}`))
         .sort();
 }
 
-test('after one visit a reload with the network off starts the game from the cache', { timeout: 60000 }, async () => {
-    // A server of its own, so that it can go away.
-    const server = await startStaticServer(SITE_DIR);
-    const session = await openGame(env.browser, server.url);
-    const { page, context, journal } = session;
-    try {
-        const cached = await page.evaluate(async () => {
-            await navigator.serviceWorker.ready;
-            const names = await caches.keys();
-            const cache = await caches.open(names[0]);
-            return { names, urls: (await cache.keys()).map((request) => request.url) };
-        });
-        assert.equal(cached.names.length, 1, `one cache: ${cached.names}`);
-        const paths = cached.urls.map((url) => new URL(url).pathname.slice(1)).filter(Boolean).sort();
-        assert.deepEqual(paths, (await siteFiles()).filter((file) => file !== 'sw.js'));
+test(
+    'after one visit a reload with the network off starts the game from the cache',
+    {timeout: 60000}, async () => {
+        // A server of its own, so that it can go away.
+        const server = await startStaticServer(SITE_DIR);
+        const session = await openGame(env.browser, server.url);
+        const {page, context, journal} = session;
+        try {
+            const cached = await page.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                const names = await caches.keys();
+                const cache = await caches.open(names[0]);
+                return {names, urls: (await cache.keys()).map((request) => request.url)};
+            });
+            assert.equal(cached.names.length, 1, `one cache: ${cached.names}`);
+            const paths =
+                cached.urls.map((url) => new URL(url).pathname.slice(1)).filter(Boolean).sort();
+            assert.deepEqual(paths, (await siteFiles()).filter((file) => file !== 'sw.js'));
 
-        // Nothing else stored: no cookies, no local storage, no databases.
-        const state = await context.storageState();
-        assert.deepEqual(state.cookies, []);
-        assert.ok(state.origins.every((origin) => origin.localStorage.length === 0), JSON.stringify(state.origins));
-        assert.deepEqual(await page.evaluate(() => indexedDB.databases()), []);
+            // Nothing else stored: no cookies, no local storage, no databases.
+            const state = await context.storageState();
+            assert.deepEqual(state.cookies, []);
+            assert.ok(
+                state.origins.every((origin) => origin.localStorage.length === 0),
+                JSON.stringify(state.origins));
+            assert.deepEqual(await page.evaluate(() => indexedDB.databases()), []);
 
-        await server.close();
-        await context.setOffline(true);
-        const served = server.requests.length;
-        await page.reload();
-        await page.locator('html[data-ready="1"]').waitFor({ state: 'attached', timeout: 15000 });
-        const from = journal.length;
-        const board = await startMatch(page, 'Form5');
-        const product = board.multiplicand * board.multiplier;
-        await pressDigit(page, 'Form5', wrongFirstDigit(product));
-        await pressDigits(page, 'Form5', digitsOf(product));
-        await waitIdle(page);
-        assert.equal((await readBoard(page, 'Form5')).counter, '2');
-        const sounds = soundLines(journal.slice(from));
-        assert.ok(sounds.includes('end BUU.WAV') && sounds.includes('end CLKANS.WAV'), sounds.join('\n'));
-        assert.ok(!sounds.some((line) => line.startsWith('silent')), sounds.join('\n'));
-        assert.equal(server.requests.length, served, 'nothing reached the server');
-        assert.deepEqual(session.foreignRequests, []);
-        assert.deepEqual(session.errors, []);
-    } catch (error) {
-        error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
-        throw error;
-    } finally {
-        await context.close();
-        await server.close();
-    }
-});
+            await server.close();
+            await context.setOffline(true);
+            const served = server.requests.length;
+            await page.reload();
+            await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
+            const from = journal.length;
+            const board = await startMatch(page, 'Form5');
+            const product = board.multiplicand * board.multiplier;
+            await pressDigit(page, 'Form5', wrongFirstDigit(product));
+            await pressDigits(page, 'Form5', digitsOf(product));
+            await waitIdle(page);
+            assert.equal((await readBoard(page, 'Form5')).counter, '2');
+            const sounds = soundLines(journal.slice(from));
+            assert.ok(
+                sounds.includes('end BUU.WAV') && sounds.includes('end CLKANS.WAV'),
+                sounds.join('\n'));
+            assert.ok(!sounds.some((line) => line.startsWith('silent')), sounds.join('\n'));
+            assert.equal(server.requests.length, served, 'nothing reached the server');
+            assert.deepEqual(session.foreignRequests, []);
+            assert.deepEqual(session.errors, []);
+        } catch (error) {
+            error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
+            throw error;
+        } finally {
+            await context.close();
+            await server.close();
+        }
+    });
 
-gameTest(env, 'the manifest makes it installable: name, start address, standalone, icons that exist', {}, async (session) => {
-    const { page } = session;
-    const href = await page.locator('link[rel="manifest"]').getAttribute('href');
-    const base = new URL(href, env.server.url);
-    const manifest = await (await page.request.get(base.href)).json();
-    assert.equal(manifest.name, 'ミルポット');
-    assert.ok(['standalone', 'fullscreen'].includes(manifest.display), manifest.display);
-    assert.equal(new URL(manifest.start_url, base).href, env.server.url);
-    const sizes = manifest.icons.map((icon) => icon.sizes);
-    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), sizes.join());
-    // The iPad's home screen takes its own icon.
-    const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute('href');
-    for (const src of [...manifest.icons.map((icon) => icon.src), touchIcon]) {
-        const response = await page.request.get(new URL(src, base).href);
-        assert.equal(response.status(), 200, src);
-    }
-});
+gameTest(
+    env, 'the manifest makes it installable: name, start address, standalone, icons that exist', {},
+    async (session) => {
+        const {page} = session;
+        const href = await page.locator('link[rel="manifest"]').getAttribute('href');
+        const base = new URL(href, env.server.url);
+        const manifest = await (await page.request.get(base.href)).json();
+        assert.equal(manifest.name, 'ミルポット');
+        assert.ok(['standalone', 'fullscreen'].includes(manifest.display), manifest.display);
+        assert.equal(new URL(manifest.start_url, base).href, env.server.url);
+        const sizes = manifest.icons.map((icon) => icon.sizes);
+        assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), sizes.join());
+        // The iPad's home screen takes its own icon.
+        const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute('href');
+        for (const src of [...manifest.icons.map((icon) => icon.src), touchIcon]) {
+            const response = await page.request.get(new URL(src, base).href);
+            assert.equal(response.status(), 200, src);
+        }
+    });
 
 gameTest(env, 'two tabs of the game each keep their own match', {}, async (session) => {
-    const { page, context } = session;
+    const {page, context} = session;
     const other = await watchedPage(session, await context.newPage());
     await other.goto(env.server.url);
-    await other.locator('html[data-ready="1"]').waitFor({ state: 'attached' });
+    await other.locator('html[data-ready="1"]').waitFor({state: 'attached'});
 
     const here = await startMatch(page, 'Form5');
     const there = await startMatch(other, 'Form5');
@@ -114,7 +111,11 @@ gameTest(env, 'two tabs of the game each keep their own match', {}, async (sessi
     const hereNow = await readBoard(page, 'Form5');
     const thereNow = await readBoard(other, 'Form5');
     assert.equal(hereNow.counter, '2');
-    assert.deepEqual([thereNow.counter, thereNow.multiplicand, thereNow.multiplier], ['1', there.multiplicand, there.multiplier]);
-    assert.deepEqual(hereNow.cells.map((cell) => cell.number), here.cells.map((cell) => cell.number));
-    assert.deepEqual(thereNow.cells.map((cell) => cell.number), there.cells.map((cell) => cell.number));
+    assert.deepEqual(
+        [thereNow.counter, thereNow.multiplicand, thereNow.multiplier],
+        ['1', there.multiplicand, there.multiplier]);
+    assert.deepEqual(
+        hereNow.cells.map((cell) => cell.number), here.cells.map((cell) => cell.number));
+    assert.deepEqual(
+        thereNow.cells.map((cell) => cell.number), there.cells.map((cell) => cell.number));
 });

@@ -1,22 +1,11 @@
 // Sounds among the screen changes: autoplay, input held during a synchronous sound, a tab hidden
 // during a sound, and sound files that are missing, corrupt or cut off by the network.
 import assert from 'node:assert/strict';
-import { gameTest, siteAndBrowser } from './support/fixture.mjs';
-import { centreOf, devtoolsFor, waitForElement } from './support/devtools.mjs';
-import {
-    LIGHT_GREEN,
-    clickMenu,
-    control,
-    digitsOf,
-    openWindow,
-    pressDigit,
-    pressDigits,
-    readBoard,
-    startMatch,
-    waitIdle,
-    wrongFirstDigit,
-} from './support/game.mjs';
-import { assertNoOverlap, soundLines, untilLine } from './support/journal.mjs';
+
+import {centreOf, devtoolsFor, waitForElement} from './support/devtools.mjs';
+import {gameTest, siteAndBrowser} from './support/fixture.mjs';
+import {clickMenu, control, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
+import {assertNoOverlap, soundLines, untilLine} from './support/journal.mjs';
 
 const env = siteAndBrowser();
 
@@ -24,169 +13,220 @@ const env = siteAndBrowser();
 const BUZZER_MS = 500;
 const FIRST_PROMPT = /^ {2}まず，[千百十]の くらいの かずを おしてね！$/;
 
-gameTest(env, 'the first trusted click lets the audio start, and its chime plays', { wait: false }, async (session) => {
-    const { page, journal } = session;
-    const cdp = await devtoolsFor(session.context, page);
-    // No script runs in the page before the click: the page has had no gesture at all.
-    await page.goto(env.server.url, { waitUntil: 'networkidle' });
-    await waitForElement(cdp, 'html[data-ready="1"]');
-    assert.deepEqual(soundLines(journal), [], 'nothing sounds and no audio runs before a click');
+gameTest(
+    env, 'the first trusted click lets the audio start, and its chime plays', {wait: false},
+    async (session) => {
+        const {page, journal} = session;
+        const cdp = await devtoolsFor(session.context, page);
+        // No script runs in the page before the click: the page has had no gesture at all.
+        await page.goto(env.server.url, {waitUntil: 'networkidle'});
+        await waitForElement(cdp, 'html[data-ready="1"]');
+        assert.deepEqual(
+            soundLines(journal), [], 'nothing sounds and no audio runs before a click');
 
-    const { x, y } = await centreOf(cdp, 'section[data-window="Form1"] [data-control="Command14"]');
-    await page.mouse.click(x, y);
-    await untilLine(journal, 'mirupot: audio resumed');
-    await untilLine(journal, 'mirupot: play CLKANS.WAV async');
-    await page.waitForTimeout(600);
-    assert.ok(!journal.some((line) => line.startsWith('mirupot: silent')), soundLines(journal).join('\n'));
-});
+        const {x, y} =
+            await centreOf(cdp, 'section[data-window="Form1"] [data-control="Command14"]');
+        await page.mouse.click(x, y);
+        await untilLine(journal, 'mirupot: audio resumed');
+        await untilLine(journal, 'mirupot: play CLKANS.WAV async');
+        await page.waitForTimeout(600);
+        assert.ok(
+            !journal.some((line) => line.startsWith('mirupot: silent')),
+            soundLines(journal).join('\n'));
+    });
 
-gameTest(env, 'clicks made during the buzzer are handled after it, in order, against the board then', {}, async (session) => {
-    const { page, journal } = session;
-    const board = await startMatch(page, 'Form5');
-    const product = board.multiplicand * board.multiplier;
-    const from = journal.length;
-    // A wrong digit, then at once the whole right answer while the buzzer sounds.
-    await pressDigit(page, 'Form5', wrongFirstDigit(product));
-    await pressDigits(page, 'Form5', digitsOf(product));
-    const clicked = performance.now();
-    await waitIdle(page);
-    // The buzzer sounded its whole length, and every click was made before it ended.
-    const play = journal.indexOf('mirupot: play BUU.WAV sync', from);
-    const ended = journal.indexOf('mirupot: end BUU.WAV', from);
-    assert.ok(play >= 0 && ended > play, 'a buzzer that ends');
-    assert.ok(session.times[ended] - session.times[play] >= BUZZER_MS - 30,
-        `buzzer held ${session.times[ended] - session.times[play]} ms`);
-    assert.ok(clicked < session.times[ended], 'all clicks made while the buzzer sounds');
+gameTest(
+    env, 'clicks made during the buzzer are handled after it, in order, against the board then', {},
+    async (session) => {
+        const {page, journal} = session;
+        const board = await startMatch(page, 'Form5');
+        const product = board.multiplicand * board.multiplier;
+        const from = journal.length;
+        // A wrong digit, then at once the whole right answer while the buzzer sounds.
+        await pressDigit(page, 'Form5', wrongFirstDigit(product));
+        await pressDigits(page, 'Form5', digitsOf(product));
+        const clicked = performance.now();
+        await waitIdle(page);
+        // The buzzer sounded its whole length, and every click was made before it ended.
+        const play = journal.indexOf('mirupot: play BUU.WAV sync', from);
+        const ended = journal.indexOf('mirupot: end BUU.WAV', from);
+        assert.ok(play >= 0 && ended > play, 'a buzzer that ends');
+        assert.ok(
+            session.times[ended] - session.times[play] >= BUZZER_MS - 30,
+            `buzzer held ${session.times[ended] - session.times[play]} ms`);
+        assert.ok(clicked < session.times[ended], 'all clicks made while the buzzer sounds');
 
-    const lines = journal.slice(from);
-    const at = (line) => lines.indexOf(line);
-    // The buzzer's handler ends first: its face and its prompt, then the queued digits.
-    const end = at('mirupot: end BUU.WAV');
-    const face = at('dom Form5 Picture1 picture plain_face');
-    const prompt = lines.findIndex((line, i) => i > end && line.startsWith('dom Form5 Text5 text'));
-    assert.ok(end > 0 && face > end && prompt > end, lines.join('\n'));
-    // The digits land place after place: each shows in its answer label in the order pressed.
-    const digits = digitsOf(product);
-    const places = ['Label40', 'Label41', 'Label35', 'Label36'].slice(4 - digits.length);
-    const shown = places.map((label, i) => at(`dom Form5 ${label} text "${digits[i]}"`));
-    assert.ok(shown.every((index, i) => index > prompt && (i === 0 || index > shown[i - 1])),
-        `${shown} in\n${lines.join('\n')}`);
-    assert.equal(soundLines(lines).filter((line) => line.startsWith('play BUU')).length, 1, 'one buzzer');
+        const lines = journal.slice(from);
+        const at = (line) => lines.indexOf(line);
+        // The buzzer's handler ends first: its face and its prompt, then the queued digits.
+        const end = at('mirupot: end BUU.WAV');
+        const face = at('dom Form5 Picture1 picture plain_face');
+        const prompt =
+            lines.findIndex((line, i) => i > end && line.startsWith('dom Form5 Text5 text'));
+        assert.ok(end > 0 && face > end && prompt > end, lines.join('\n'));
+        // The digits land place after place: each shows in its answer label in the order pressed.
+        const digits = digitsOf(product);
+        const places = ['Label40', 'Label41', 'Label35', 'Label36'].slice(4 - digits.length);
+        const shown = places.map((label, i) => at(`dom Form5 ${label} text "${digits[i]}"`));
+        assert.ok(
+            shown.every((index, i) => index > prompt && (i === 0 || index > shown[i - 1])),
+            `${shown} in\n${lines.join('\n')}`);
+        assert.equal(
+            soundLines(lines).filter((line) => line.startsWith('play BUU')).length, 1,
+            'one buzzer');
 
-    // The answer completed problem 1 without a mark; problem 2 is on show.
-    const after = await readBoard(page, 'Form5');
-    assert.equal(after.counter, '2');
-    assert.ok(after.cells.every((cell) => cell.back === LIGHT_GREEN));
-    assertNoOverlap(soundLines(lines));
-});
+        // The answer completed problem 1 without a mark; problem 2 is on show.
+        const after = await readBoard(page, 'Form5');
+        assert.equal(after.counter, '2');
+        assert.ok(after.cells.every((cell) => cell.back === LIGHT_GREEN));
+        assertNoOverlap(soundLines(lines));
+    });
 
-gameTest(env, 'a tab hidden and frozen during a sound comes back to the match as it was, not stuck', {}, async (session) => {
-    const { page, journal, context } = session;
-    const board = await startMatch(page, 'Form5');
-    const product = board.multiplicand * board.multiplier;
-    const from = journal.length;
-    await pressDigit(page, 'Form5', wrongFirstDigit(product));
-    await untilLine(journal, 'mirupot: play BUU.WAV sync', { from });
+gameTest(
+    env, 'a tab hidden and frozen during a sound comes back to the match as it was, not stuck', {},
+    async (session) => {
+        const {page, journal, context} = session;
+        const board = await startMatch(page, 'Form5');
+        const product = board.multiplicand * board.multiplier;
+        const from = journal.length;
+        await pressDigit(page, 'Form5', wrongFirstDigit(product));
+        await untilLine(journal, 'mirupot: play BUU.WAV sync', {from});
 
-    // Another tab comes to the front; the browser freezes the hidden one for a while.
-    const other = await context.newPage();
-    await other.goto(env.server.url);
-    await other.bringToFront();
-    const cdp = await devtoolsFor(context, page);
-    await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
-    await new Promise((done) => setTimeout(done, 1500));
-    await cdp.send('Page.setWebLifecycleState', { state: 'active' });
-    await page.bringToFront();
-    await other.close();
+        // Another tab comes to the front; the browser freezes the hidden one for a while.
+        const other = await context.newPage();
+        await other.goto(env.server.url);
+        await other.bringToFront();
+        const cdp = await devtoolsFor(context, page);
+        await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+        await new Promise((done) => setTimeout(done, 1500));
+        await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+        await page.bringToFront();
+        await other.close();
 
-    await untilLine(journal, 'mirupot: end BUU.WAV', { from, timeout: 5000 });
-    await waitIdle(page, 5000);
-    const back = await readBoard(page, 'Form5');
-    assert.match(back.message, FIRST_PROMPT);
-    assert.deepEqual(back.cells, board.cells, 'cards unchanged');
-    assert.deepEqual([back.multiplicand, back.multiplier, back.counter], [board.multiplicand, board.multiplier, '1']);
-    await pressDigits(page, 'Form5', digitsOf(product));
-    await waitIdle(page);
-    assert.equal((await readBoard(page, 'Form5')).counter, '2');
-});
+        await untilLine(journal, 'mirupot: end BUU.WAV', {from, timeout: 5000});
+        await waitIdle(page, 5000);
+        const back = await readBoard(page, 'Form5');
+        assert.match(back.message, FIRST_PROMPT);
+        assert.deepEqual(back.cells, board.cells, 'cards unchanged');
+        assert.deepEqual(
+            [back.multiplicand, back.multiplier, back.counter],
+            [board.multiplicand, board.multiplier, '1']);
+        await pressDigits(page, 'Form5', digitsOf(product));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).counter, '2');
+    });
 
 // The recorded words that read the problem a × b out.
 function readOut(a, b) {
-    const whole = { 22: ['WAV22', 'ga'], 33: ['WAV33', 'ga'], 36: ['WAV36'], 38: ['WAV38'], 69: ['WAV69'], 88: ['WAV88'] };
+    const whole = {
+        22: ['WAV22', 'ga'],
+        33: ['WAV33', 'ga'],
+        36: ['WAV36'],
+        38: ['WAV38'],
+        69: ['WAV69'],
+        88: ['WAV88']
+    };
     const words = whole[10 * a + b] ?? [
-        a === 1 ? 'WAV1a' : a === 8 && b === 9 ? 'WAV8B' : `WAV${a}`,
+        a === 1                ? 'WAV1a' :
+            a === 8 && b === 9 ? 'WAV8B' :
+                                 `WAV${a}`,
         b === 8 && [4, 5, 6, 7, 9].includes(a) ? 'WAV8a' : `WAV${b}`,
         ...(a * b < 10 ? ['ga'] : []),
     ];
     return words.map((word) => `play ${word}.WAV sync`);
 }
 
-gameTest(env, 'a timer tick due during the buzzers comes once, right after them: the problem is read out once', {}, async (session) => {
-    const { page, journal, times } = session;
-    await openWindow(page, 'Form7');
-    await waitIdle(page);
-    // はじめる, then at once four presses of 0, which is never a product's first digit: they wait
-    // for the start's chime, then hold the window with their buzzers for two seconds from the
-    // moment the first problem shows, across its one-second read-out tick.
-    const zero = await control(page, 'Form7', 'Command2').boundingBox();
-    await clickMenu(page, 'Form7', 'HAJIMARI');
-    for (let i = 0; i < 4; i += 1) await page.mouse.click(zero.x + zero.width / 2, zero.y + zero.height / 2);
-    await untilLine(journal, /^mirupot: play (?!BUU|CLKANS)/, { timeout: 5000 });
-    await waitIdle(page);
-    const board = await readBoard(page, 'Form7');
+gameTest(
+    env,
+    'a timer tick due during the buzzers comes once, right after them: the problem is read out once',
+    {}, async (session) => {
+        const {page, journal, times} = session;
+        await openWindow(page, 'Form7');
+        await waitIdle(page);
+        // はじめる, then at once four presses of 0, which is never a product's first digit: they
+        // wait for the start's chime, then hold the window with their buzzers for two seconds from
+        // the moment the first problem shows, across its one-second read-out tick.
+        const zero = await control(page, 'Form7', 'Command2').boundingBox();
+        await clickMenu(page, 'Form7', 'HAJIMARI');
+        for (let i = 0; i < 4; i += 1)
+            await page.mouse.click(zero.x + zero.width / 2, zero.y + zero.height / 2);
+        await untilLine(journal, /^mirupot: play (?!BUU|CLKANS)/, {timeout: 5000});
+        await waitIdle(page);
+        const board = await readBoard(page, 'Form7');
 
-    const shown = times[journal.indexOf('dom Form7 Text6 text " 1"')];
-    const buzzers = journal.flatMap((line, i) => (line === 'mirupot: play BUU.WAV sync' ? [i] : []));
-    const lastEnd = journal.lastIndexOf('mirupot: end BUU.WAV');
-    assert.equal(buzzers.length, 4);
-    assert.ok(times[buzzers[0]] < shown + 1000 && shown + 1000 < times[lastEnd],
-        `the tick was due at ${shown + 1000}, the buzzers sounded ${times[buzzers[0]]}..${times[lastEnd]}`);
-    const sounds = soundLines(journal.slice(buzzers[0]));
-    const afterBuzzers = sounds.slice(sounds.lastIndexOf('end BUU.WAV') + 1).filter((line) => line.startsWith('play'));
-    assert.deepEqual(afterBuzzers, readOut(board.multiplicand, board.multiplier));
-    assert.ok(sounds.slice(0, sounds.lastIndexOf('end BUU.WAV')).every((line) => line.endsWith('BUU.WAV') || line.startsWith('play BUU')),
-        sounds.join('\n'));
-    // The tick was kept, not dropped for the next one a second later.
-    const firstWord = journal.indexOf(`mirupot: ${afterBuzzers[0]}`, lastEnd);
-    assert.ok(times[firstWord] - times[lastEnd] < 300, `read out ${times[firstWord] - times[lastEnd]} ms after the buzzers`);
-});
+        const shown = times[journal.indexOf('dom Form7 Text6 text " 1"')];
+        const buzzers =
+            journal.flatMap((line, i) => (line === 'mirupot: play BUU.WAV sync' ? [i] : []));
+        const lastEnd = journal.lastIndexOf('mirupot: end BUU.WAV');
+        assert.equal(buzzers.length, 4);
+        assert.ok(
+            times[buzzers[0]] < shown + 1000 && shown + 1000 < times[lastEnd],
+            `the tick was due at ${shown + 1000}, the buzzers sounded ${times[buzzers[0]]}..${
+                times[lastEnd]}`);
+        const sounds = soundLines(journal.slice(buzzers[0]));
+        const afterBuzzers = sounds.slice(sounds.lastIndexOf('end BUU.WAV') + 1)
+                                 .filter((line) => line.startsWith('play'));
+        assert.deepEqual(afterBuzzers, readOut(board.multiplicand, board.multiplier));
+        assert.ok(
+            sounds.slice(0, sounds.lastIndexOf('end BUU.WAV'))
+                .every((line) => line.endsWith('BUU.WAV') || line.startsWith('play BUU')),
+            sounds.join('\n'));
+        // The tick was kept, not dropped for the next one a second later.
+        const firstWord = journal.indexOf(`mirupot: ${afterBuzzers[0]}`, lastEnd);
+        assert.ok(
+            times[firstWord] - times[lastEnd] < 300,
+            `read out ${times[firstWord] - times[lastEnd]} ms after the buzzers`);
+    });
 
 // What the server does to the sound files: which ones it spoils and how. The page must play
 // nothing for those and go on.
 const corrupt = Buffer.from('RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk', 'latin1');
 const BROKEN_SOUNDS = [
-    ['the buzzer missing on the server', /\/BUU\.WAV$/, (route) => route.fulfill({ status: 404, body: 'not found' })],
-    ['the buzzer corrupt', /\/BUU\.WAV$/, (route) => route.fulfill({ status: 200, contentType: 'audio/wav', body: corrupt })],
-    ['the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/, (route) => route.abort('internetdisconnected')],
+    [
+        'the buzzer missing on the server', /\/BUU\.WAV$/,
+        (route) => route.fulfill({status: 404, body: 'not found'})
+    ],
+    [
+        'the buzzer corrupt', /\/BUU\.WAV$/,
+        (route) => route.fulfill({status: 200, contentType: 'audio/wav', body: corrupt})
+    ],
+    [
+        'the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/,
+        (route) => route.abort('internetdisconnected')
+    ],
 ];
 
 for (const [what, spoiled, answer] of BROKEN_SOUNDS) {
-    gameTest(env, `${what}: silence for it, and the match goes on`, {
-        serviceWorkers: 'block',
-        before: (context) => context.route(spoiled, answer),
-    }, async (session) => {
-        const { page, journal } = session;
-        const board = await startMatch(page, 'Form5');
-        const product = board.multiplicand * board.multiplier;
-        const from = journal.length;
-        await pressDigit(page, 'Form5', wrongFirstDigit(product));
-        await waitIdle(page);
-        await untilLine(journal, /^mirupot: silent BUU\.WAV/, { from });
-        const missed = await readBoard(page, 'Form5');
-        assert.match(missed.message, FIRST_PROMPT);
+    gameTest(
+        env, `${what}: silence for it, and the match goes on`, {
+            serviceWorkers: 'block',
+            before: (context) => context.route(spoiled, answer),
+        },
+        async (session) => {
+            const {page, journal} = session;
+            const board = await startMatch(page, 'Form5');
+            const product = board.multiplicand * board.multiplier;
+            const from = journal.length;
+            await pressDigit(page, 'Form5', wrongFirstDigit(product));
+            await waitIdle(page);
+            await untilLine(journal, /^mirupot: silent BUU\.WAV/, {from});
+            const missed = await readBoard(page, 'Form5');
+            assert.match(missed.message, FIRST_PROMPT);
 
-        // The rest of the match sounds as ever: problem 2 answered right marks its cells with
-        // the chime that loaded fine.
-        await pressDigits(page, 'Form5', digitsOf(product));
-        await waitIdle(page);
-        const second = await readBoard(page, 'Form5');
-        assert.equal(second.counter, '2');
-        const fromSecond = journal.length;
-        await pressDigits(page, 'Form5', digitsOf(second.multiplicand * second.multiplier));
-        await waitIdle(page);
-        assert.equal((await readBoard(page, 'Form5')).counter, '3');
-        const sounds = soundLines(journal.slice(fromSecond));
-        assert.ok(sounds.includes('end CLKANS.WAV') && !sounds.some((line) => line.startsWith('silent')),
-            sounds.join('\n'));
-    });
+            // The rest of the match sounds as ever: problem 2 answered right marks its cells with
+            // the chime that loaded fine.
+            await pressDigits(page, 'Form5', digitsOf(product));
+            await waitIdle(page);
+            const second = await readBoard(page, 'Form5');
+            assert.equal(second.counter, '2');
+            const fromSecond = journal.length;
+            await pressDigits(page, 'Form5', digitsOf(second.multiplicand * second.multiplier));
+            await waitIdle(page);
+            assert.equal((await readBoard(page, 'Form5')).counter, '3');
+            const sounds = soundLines(journal.slice(fromSecond));
+            assert.ok(
+                sounds.includes('end CLKANS.WAV') &&
+                    !sounds.some((line) => line.startsWith('silent')),
+                sounds.join('\n'));
+        });
 }

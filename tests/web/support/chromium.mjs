@@ -1,8 +1,8 @@
 // The system's Chromium (Debian's package), headless, driven by playwright-core: no browser is
 // downloaded. Each launch gets a fresh temporary profile (user-data-dir) from playwright.
-import { accessSync, constants } from 'node:fs';
-import { delimiter, join } from 'node:path';
-import { chromium } from 'playwright-core';
+import {accessSync, constants} from 'node:fs';
+import {delimiter, join} from 'node:path';
+import {chromium} from 'playwright-core';
 
 export function findChromium() {
     for (const dir of (process.env.PATH ?? '').split(delimiter)) {

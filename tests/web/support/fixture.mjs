@@ -1,9 +1,10 @@
 // One server and one headless Chromium per test file; one fresh browser context per test.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launchChromium } from './chromium.mjs';
-import { openGame, requireSite, SITE_DIR, tail } from './game.mjs';
-import { startStaticServer } from './static_server.mjs';
+import {after, before, test} from 'node:test';
+
+import {launchChromium} from './chromium.mjs';
+import {openGame, requireSite, SITE_DIR, tail} from './game.mjs';
+import {startStaticServer} from './static_server.mjs';
 
 export function siteAndBrowser(launchOptions) {
     const env = {};
@@ -22,7 +23,7 @@ export function siteAndBrowser(launchOptions) {
 // A test on a fresh page of the game. Whatever it does, no request may leave the site's origin
 // and the page may throw nothing. On failure the end of the page's journal is shown.
 export function gameTest(env, name, options, body) {
-    test(name, { timeout: options.timeout ?? 60000 }, async () => {
+    test(name, {timeout: options.timeout ?? 60000}, async () => {
         const session = await openGame(env.browser, env.server.url, options);
         try {
             await body(session);

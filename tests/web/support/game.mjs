@@ -1,8 +1,9 @@
 // Driving the game in the browser as a pupil does: trusted clicks on what is on the screen, and
 // reading back only what the page shows (its DOM) and says (its console sound log).
-import { existsSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
-import { JOURNAL_SCRIPT } from './journal.mjs';
+import {existsSync} from 'node:fs';
+import {fileURLToPath} from 'node:url';
+
+import {JOURNAL_SCRIPT} from './journal.mjs';
 
 export const SITE_DIR = fileURLToPath(new URL('../../../build-web/site/', import.meta.url));
 
@@ -17,15 +18,21 @@ export const RED = 'rgb(255, 0, 0)';
 export const LIGHT_GREEN = 'rgb(128, 255, 128)';
 
 // The menu's button for each game window.
-export const MENU_BUTTON = { Form7: 'Command6', Form5: 'Command14', Form2: 'Command9', Form4: 'Command10' };
+export const MENU_BUTTON = {
+    Form7: 'Command6',
+    Form5: 'Command14',
+    Form2: 'Command9',
+    Form4: 'Command10'
+};
 
 // A fresh browser context (its own profile state: no cache, no service worker) with one page
 // on the site, the menu shown. Records the journal and every request's origin.
 export async function openGame(browser, baseUrl, options = {}) {
-    const { viewport = { width: 1280, height: 800 }, serviceWorkers = 'allow', before, device = {} } = options;
-    const context = await browser.newContext({ viewport, serviceWorkers, ...device });
+    const {viewport = {width: 1280, height: 800}, serviceWorkers = 'allow', before, device = {}} =
+        options;
+    const context = await browser.newContext({viewport, serviceWorkers, ...device});
     const origin = new URL(baseUrl).origin;
-    const session = { context, journal: [], times: [], foreignRequests: [], errors: [], origin };
+    const session = {context, journal: [], times: [], foreignRequests: [], errors: [], origin};
     context.on('request', (request) => {
         const url = request.url();
         if (url.startsWith('data:')) return;
@@ -50,7 +57,7 @@ export async function watchedPage(session, page) {
 
 export async function showMenu(page, baseUrl) {
     await page.goto(baseUrl);
-    await page.locator('html[data-ready="1"]').waitFor({ state: 'attached', timeout: 15000 });
+    await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
 }
 
 // Waits until no handler runs and nothing waits in the event queue.
@@ -61,9 +68,7 @@ export async function waitIdle(page, timeout = 15000) {
     });
 }
 
-export function win(page, form) {
-    return page.locator(`section.window[data-window="${form}"]`);
-}
+export function win(page, form) { return page.locator(`section.window[data-window="${form}"]`); }
 
 export function control(page, form, name) {
     return win(page, form).locator(`.client [data-control="${name}"]`);
@@ -76,12 +81,12 @@ export async function clickMenu(page, form, item) {
 // Opens a game window from the menu, as the pupil does.
 export async function openWindow(page, form) {
     await control(page, 'Form1', MENU_BUTTON[form]).click();
-    await win(page, form).and(page.locator('.front')).waitFor({ state: 'visible' });
+    await win(page, form).and(page.locator('.front')).waitFor({state: 'visible'});
 }
 
 // Opens the window (unless it is open already) and starts a match there; returns the board with
 // problem 1 on show.
-export async function startMatch(page, form, { open = true } = {}) {
+export async function startMatch(page, form, {open = true} = {}) {
     if (open) {
         await openWindow(page, form);
         await waitIdle(page);
@@ -105,7 +110,8 @@ export async function readWindow(page, form) {
                 text: element.textContent,
                 hidden: element.hasAttribute('hidden'),
                 back: getComputedStyle(element).backgroundColor,
-                picture: element.querySelector('[data-picture]')?.dataset.picture ?? element.dataset.picture ?? null,
+                picture: element.querySelector('[data-picture]')?.dataset.picture ??
+                    element.dataset.picture ?? null,
             };
         }
         const figures = section.querySelector('svg.figures');
@@ -123,16 +129,22 @@ export async function readWindow(page, form) {
 export async function readBoard(page, form) {
     return page.evaluate((form) => {
         const section = document.querySelector(`section.window[data-window="${form}"]`);
-        const text = (name) => section.querySelector(`.client [data-control="${name}"]`).textContent.trim();
+        const text = (name) =>
+            section.querySelector(`.client [data-control="${name}"]`).textContent.trim();
         const cells = [];
         for (let i = 1; i <= 32; i += 1) {
             const cell = section.querySelector(`.client [data-control="Label${i}"]`);
-            cells.push({ number: Number(cell.textContent.trim()), back: getComputedStyle(cell).backgroundColor });
+            cells.push({
+                number: Number(cell.textContent.trim()),
+                back: getComputedStyle(cell).backgroundColor
+            });
         }
         const column = form !== 'Form7';
-        const multiplicand = column ? text('Label38') + text('Label33') + text('Label34') : text('Label33');
+        const multiplicand =
+            column ? text('Label38') + text('Label33') + text('Label34') : text('Label33');
         const multiplier = column ? text('Label39') : text('Label34');
-        const digitsShown = !section.querySelector('.client [data-control="Command2"]').hasAttribute('hidden');
+        const digitsShown =
+            !section.querySelector('.client [data-control="Command2"]').hasAttribute('hidden');
         return {
             message: section.querySelector('.client [data-control="Text5"]').textContent,
             counter: text('Text6'),
@@ -140,9 +152,12 @@ export async function readBoard(page, form) {
             multiplier: multiplier === '' ? null : Number(multiplier),
             cells,
             digitsShown,
-            winnerLabelShown: !section.querySelector('.client [data-control="Label37"]').hasAttribute('hidden'),
-            rabbitWins: !section.querySelector('.client [data-control="Image9"]').hasAttribute('hidden'),
-            bearWins: !section.querySelector('.client [data-control="Image10"]').hasAttribute('hidden'),
+            winnerLabelShown:
+                !section.querySelector('.client [data-control="Label37"]').hasAttribute('hidden'),
+            rabbitWins:
+                !section.querySelector('.client [data-control="Image9"]').hasAttribute('hidden'),
+            bearWins:
+                !section.querySelector('.client [data-control="Image10"]').hasAttribute('hidden'),
         };
     }, form);
 }
@@ -156,7 +171,8 @@ export async function pressDigit(page, form, digit) {
     const key = `${form} ${JSON.stringify(page.viewportSize())}`;
     if (!perPage.has(key)) {
         const boxes = [];
-        for (let d = 0; d <= 9; d += 1) boxes.push(await control(page, form, `Command${d + 2}`).boundingBox());
+        for (let d = 0; d <= 9; d += 1)
+            boxes.push(await control(page, form, `Command${d + 2}`).boundingBox());
         perPage.set(key, boxes);
     }
     const box = perPage.get(key)[digit];
@@ -167,14 +183,10 @@ export async function pressDigits(page, form, digits) {
     for (const digit of digits) await pressDigit(page, form, digit);
 }
 
-export function digitsOf(number) {
-    return String(number).split('').map(Number);
-}
+export function digitsOf(number) { return String(number).split('').map(Number); }
 
 // A nonzero digit other than the right first one: always wrong, in every window.
-export function wrongFirstDigit(product) {
-    return (digitsOf(product)[0] % 9) + 1;
-}
+export function wrongFirstDigit(product) { return (digitsOf(product)[0] % 9) + 1; }
 
 // The 10 lines of a 4×4 card as cell indices 0..15: rows, columns, both diagonals.
 export const LINES = [
@@ -184,15 +196,13 @@ export const LINES = [
     [3, 6, 9, 12],
 ];
 
-export function hasLine(marked16) {
-    return LINES.some((line) => line.every((i) => marked16[i]));
-}
+export function hasLine(marked16) { return LINES.some((line) => line.every((i) => marked16[i])); }
 
 // Plays the match on show to its end, answering every problem right, after one wrong digit
 // first when `miss` is set. Keeps its own account of the marks, as the pupils would on paper:
 // the side in turn marks every cell of its card that holds the product, with one chime each,
 // unless it missed.
-export async function playToEnd(page, form, { miss = false, maxProblems = 100 } = {}) {
+export async function playToEnd(page, form, {miss = false, maxProblems = 100} = {}) {
     let board = await readBoard(page, form);
     const numbers = board.cells.map((cell) => cell.number);
     const expectedMarks = new Array(32).fill(false);
@@ -222,10 +232,11 @@ export async function playToEnd(page, form, { miss = false, maxProblems = 100 } 
     }
     // The bingo adds two chimes.
     if (winner !== null) chimes += 2;
-    return { board, problems, expectedMarks, winner, chimes };
+    return {board, problems, expectedMarks, winner, chimes};
 }
 
 // A short account of the page for a failure message.
 export function tail(session, lines = 25) {
-    return session.journal.slice(-lines).join('\n') + (session.errors.length ? '\nerrors: ' + session.errors.join('\n') : '');
+    return session.journal.slice(-lines).join('\n') +
+        (session.errors.length ? '\nerrors: ' + session.errors.join('\n') : '');
 }

@@ -92,7 +92,7 @@ export function assertNoOverlap(sounds) {
 
 // Waits until the journal holds a line equal to `line` (or matching it, for a RegExp) at or
 // after index `from`; returns its index.
-export async function untilLine(journal, line, { from = 0, timeout = 10000 } = {}) {
+export async function untilLine(journal, line, {from = 0, timeout = 10000} = {}) {
     const matches = (text) => (line instanceof RegExp ? line.test(text) : text === line);
     const end = Date.now() + timeout;
     for (;;) {

@@ -11,8 +11,8 @@ function silentWav() {
     wav.writeUInt32LE(36 + data, 4);
     wav.write('WAVEfmt ', 8, 'ascii');
     wav.writeUInt32LE(16, 16);
-    wav.writeUInt16LE(1, 20); // PCM
-    wav.writeUInt16LE(1, 22); // mono
+    wav.writeUInt16LE(1, 20);  // PCM
+    wav.writeUInt16LE(1, 22);  // mono
     wav.writeUInt32LE(RATE, 24);
     wav.writeUInt32LE(RATE * 2, 28);
     wav.writeUInt16LE(2, 32);
@@ -24,7 +24,8 @@ function silentWav() {
 
 export async function useShortSounds(context) {
     const body = silentWav();
-    await context.route(/\.WAV$/i, (route) =>
-        route.fulfill({ status: 200, contentType: 'audio/wav', body }),
+    await context.route(
+        /\.WAV$/i,
+        (route) => route.fulfill({status: 200, contentType: 'audio/wav', body}),
     );
 }

@@ -1,10 +1,10 @@
 // A static file server on 127.0.0.1 for the browser tests and the benchmark: serves one folder
 // as any school's web server would, on a port the system picks.
-import { createReadStream } from 'node:fs';
-import { readFile, stat } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { extname, resolve, sep } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import {createReadStream} from 'node:fs';
+import {readFile, stat} from 'node:fs/promises';
+import {createServer} from 'node:http';
+import {extname, resolve, sep} from 'node:path';
+import {gzipSync} from 'node:zlib';
 
 const TYPES = new Map([
     ['.html', 'text/html; charset=utf-8'],
@@ -40,7 +40,7 @@ function fileFor(root, urlPath) {
 // Starts serving `folder`. With gzip, compressible files go out gzip-encoded when the browser
 // asks for it (as most web servers are set up). Resolves to { url, close, requests }: requests
 // lists every path asked for, in order.
-export async function startStaticServer(folder, { gzip = false } = {}) {
+export async function startStaticServer(folder, {gzip = false} = {}) {
     const root = resolve(folder);
     const requests = [];
     const gzipped = new Map();
@@ -53,16 +53,16 @@ export async function startStaticServer(folder, { gzip = false } = {}) {
         const file = fileFor(root, request.url);
         const info = file && (await stat(file).catch(() => null));
         if (!info || !info.isFile()) {
-            response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+            response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
             return;
         }
         const type = typeOf(file);
-        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache' };
+        const headers = {'Content-Type': type, 'Cache-Control': 'no-cache'};
         const compressible = !type.startsWith('image/png') && !type.startsWith('application/octet');
         if (gzip && compressible && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             let body = gzipped.get(file);
             if (!body) {
-                body = gzipSync(await readFile(file), { level: 9 });
+                body = gzipSync(await readFile(file), {level: 9});
                 gzipped.set(file, body);
             }
             headers['Content-Encoding'] = 'gzip';
@@ -74,21 +74,22 @@ export async function startStaticServer(folder, { gzip = false } = {}) {
         }
         headers['Content-Length'] = info.size;
         response.writeHead(200, headers);
-        if (request.method === 'HEAD') response.end();
-        else createReadStream(file).pipe(response);
+        if (request.method === 'HEAD')
+            response.end();
+        else
+            createReadStream(file).pipe(response);
     });
     await new Promise((done, fail) => {
         server.once('error', fail);
         server.listen(0, '127.0.0.1', done);
     });
-    const { port } = server.address();
+    const {port} = server.address();
     return {
         url: `http://127.0.0.1:${port}/`,
         requests,
-        close: () =>
-            new Promise((done) => {
-                server.closeAllConnections();
-                server.close(() => done());
-            }),
+        close: () => new Promise((done) => {
+            server.closeAllConnections();
+            server.close(() => done());
+        }),
     };
 }
