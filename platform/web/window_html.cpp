@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -197,11 +198,38 @@ void appendPicture(std::string& out, PictureId picture, const ControlSpec* sized
     out += "/></svg>";
 }
 
+// A border is one layout pixel wide (15 twips), and bordered labels laid that much over each
+// other (the cards' cells) show one line there. The browser snaps each border to the screen's
+// pixels on its own, so where both are drawn the line can come out double; so the earlier
+// label's edge under a later one is left to the later one's border.
+constexpr int kBorderTwips = 15;
+
+enum class Edge : std::uint8_t { Right, Bottom };
+
+bool edgeUnderLaterLabel(const ControlSpec& spec, const WindowLayout& layout, Edge edge) {
+    const auto later = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                    [&](const ControlSpec& c) { return &c == &spec; });
+    return std::any_of(later, layout.controls.end(), [&](const ControlSpec& other) {
+        if (&other == &spec || other.control.kind != ControlKind::Label || !other.border)
+            return false;
+        if (edge == Edge::Right) {
+            return other.left == spec.left + spec.width - kBorderTwips &&
+                   other.top < spec.top + spec.height && spec.top < other.top + other.height;
+        }
+        return other.top == spec.top + spec.height - kBorderTwips &&
+               other.left < spec.left + spec.width && spec.left < other.left + other.width;
+    });
+}
+
 void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
     std::string classes = "lbl";
     classes += fontClass(spec.font);
     classes += alignmentClass(spec.alignment);
-    if (spec.border) classes += " bd";
+    if (spec.border) {
+        classes += " bd";
+        if (edgeUnderLaterLabel(spec, layout, Edge::Right)) classes += " nr";
+        if (edgeUnderLaterLabel(spec, layout, Edge::Bottom)) classes += " nb";
+    }
     // A font taller than its label is centred on it, so that its digits stay whole.
     if (fontHundredthsOfPixel(spec.font) * 15 > spec.height * 100L) classes += " mid";
     openControl(out, "div", classes, spec);

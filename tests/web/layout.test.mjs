@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {control, startMatch, waitIdle} from './support/game.mjs';
+import {control, openWindow, startMatch, waitIdle} from './support/game.mjs';
 
 const env = siteAndBrowser();
 
@@ -125,3 +125,69 @@ gameTest(
         else
             assert.equal(await control(page, 'Form7', 'Label35').textContent(), String(first));
     });
+
+// The runs of line pixels (not the cells' green) along one row or one column of pixels of a
+// screenshot (PNG), decoded by the browser: each run's width in device pixels.
+async function lineRuns(page, png, {row, column}) {
+    return page.evaluate(async ({data, row, column}) => {
+        const bitmap = await createImageBitmap(await (await fetch(data)).blob());
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext('2d');
+        context.drawImage(bitmap, 0, 0);
+        const {width, height} = bitmap;
+        const pixels = context.getImageData(0, 0, width, height).data;
+        const line = (x, y) => pixels[(y * width + x) * 4 + 1] < 240;
+        const runs = [];
+        const length = row !== undefined ? width : height;
+        let run = 0;
+        for (let i = 0; i < length; ++i) {
+            const on = row !== undefined ? line(i, Math.round(row * (height - 1))) :
+                                           line(Math.round(column * (width - 1)), i);
+            if (on) {
+                ++run;
+            } else if (run) {
+                runs.push(run);
+                run = 0;
+            }
+        }
+        if (run) runs.push(run);
+        return runs;
+    }, {data: `data:image/png;base64,${png.toString('base64')}`, row, column});
+}
+
+// Small boards on phones, where a layout pixel is a fraction of two device pixels, and fractional
+// device scales: there two borders drawn on one line came out double.
+for (const [what, width, height, deviceScaleFactor] of [
+         ['phone upright', 390, 844, 3],
+         ['small phone upright', 360, 800, 3],
+         ['phone upright at 2.625', 412, 915, 2.625],
+         ['phone turned', 844, 390, 3],
+         ['tablet', 1024, 768, 2],
+         ['laptop at 125 %', 1536, 864, 1.25],
+]) {
+    gameTest(
+        env, `on a ${what}, the lines between a card's cells are as wide as its edges`,
+        {viewport: {width, height}, device: {deviceScaleFactor}}, async (session) => {
+            const {page} = session;
+            await openWindow(page, 'Form5');
+            await waitIdle(page);
+            const first = await control(page, 'Form5', 'Label1').boundingBox();
+            const last = await control(page, 'Form5', 'Label16').boundingBox();
+            const card = {
+                x: first.x - 2,
+                y: first.y - 2,
+                width: last.x + last.width - first.x + 4,
+                height: last.y + last.height - first.y + 4
+            };
+            const png = await page.screenshot({clip: card, scale: 'device'});
+            const across = await lineRuns(page, png, {row: (2 + first.height / 2) / card.height});
+            const down = await lineRuns(page, png, {column: (2 + first.width / 2) / card.width});
+            for (const [runs, which] of [[across, 'across'], [down, 'down']]) {
+                assert.equal(runs.length, 5, `${which}: the edges of four cells ${runs}`);
+                // A device pixel more or less where the scale is fractional; not two lines' worth.
+                assert.ok(
+                    Math.max(...runs) - Math.min(...runs) <= 1,
+                    `${which}: every line as wide as the others ${runs}`);
+            }
+        });
+}
