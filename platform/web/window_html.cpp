@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -207,11 +208,10 @@ constexpr int kBorderTwips = 15;
 enum class Edge : std::uint8_t { Right, Bottom };
 
 bool edgeUnderLaterLabel(const ControlSpec& spec, const WindowLayout& layout, Edge edge) {
-    const auto later = std::find_if(layout.controls.begin(), layout.controls.end(),
-                                    [&](const ControlSpec& c) { return &c == &spec; });
-    return std::any_of(later, layout.controls.end(), [&](const ControlSpec& other) {
-        if (&other == &spec || other.control.kind != ControlKind::Label || !other.border)
-            return false;
+    const auto self = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                   [&](const ControlSpec& c) { return &c == &spec; });
+    return std::any_of(std::next(self), layout.controls.end(), [&](const ControlSpec& other) {
+        if (other.control.kind != ControlKind::Label || !other.border) return false;
         if (edge == Edge::Right) {
             return other.left == spec.left + spec.width - kBorderTwips &&
                    other.top < spec.top + spec.height && spec.top < other.top + other.height;
