@@ -9,6 +9,7 @@
 
 #include "match/board_controls.h"
 #include "match/game_mode.h"
+#include "match/review_controls.h"
 #include "platform/layout.h"
 
 namespace mirupot {
@@ -245,6 +246,53 @@ constexpr std::array kTimesTableProblemArea{
 };
 // clang-format on
 
+// The look back over the match, over the board, the same in every game window. The places of
+// its controls count from its corner.
+constexpr Colour kReviewBack{0x00E0FFFF};  // pale yellow
+constexpr int kReviewWidth = 8520;
+constexpr int kReviewColumn = 3720;  // each side's list
+constexpr int kReviewListTop = 1440;
+constexpr int kReviewListHeight = 2820;
+constexpr int kReviewLeftColumn = 360;
+constexpr int kReviewRightColumn = kReviewWidth - kReviewLeftColumn - kReviewColumn;
+constexpr FontSpec kReviewFont = pGothic(15.75);
+
+constexpr ControlSpec reviewList(Side side, std::string_view name) {
+    return {.control = reviewList(side),
+            .left = side == Side::Left ? kReviewLeftColumn : kReviewRightColumn,
+            .top = kReviewListTop,
+            .width = kReviewColumn,
+            .height = kReviewListHeight,
+            .text = "ぜんぶ せいかい！",
+            .font = kReviewFont,
+            .back = colours::White,
+            .border = true,
+            .accessibleName = name,
+            .inside = kReviewPanel};
+}
+
+// clang-format off
+constexpr std::array kReviewPanelControls{
+    ControlSpec{.control = kReviewPanel, .left = 480, .top = 150, .width = kReviewWidth,
+                .height = 5130, .back = kReviewBack, .border = true},
+    ControlSpec{.control = kReviewTitle, .left = 0, .top = 150, .width = kReviewWidth,
+                .height = 480, .text = "ふりかえり", .font = pGothic(20.25),
+                .fore = colours::Blue, .alignment = Alignment::Center, .transparent = true,
+                .inside = kReviewPanel, .heading = true},
+    ControlSpec{.control = kReviewRabbit, .left = kReviewLeftColumn + (kReviewColumn - 660) / 2,
+                .top = 690, .width = 660, .height = 720, .picture = PictureId::Rabbit,
+                .inside = kReviewPanel},
+    ControlSpec{.control = kReviewBear, .left = kReviewRightColumn + (kReviewColumn - 660) / 2,
+                .top = 720, .width = 660, .height = 660, .picture = PictureId::Bear,
+                .inside = kReviewPanel},
+    reviewList(Side::Left, "うさぎが まちがえた もんだい"),
+    reviewList(Side::Right, "くまが まちがえた もんだい"),
+    ControlSpec{.control = kReviewClose, .left = (kReviewWidth - 1455) / 2, .top = 4410,
+                .width = 1455, .height = 555, .text = "とじる", .font = pGothic(15.75),
+                .inside = kReviewPanel},
+};
+// clang-format on
+
 constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 constexpr std::array kDigitNames{"すうじ ０", "すうじ １", "すうじ ２", "すうじ ３", "すうじ ４",
                                  "すうじ ５", "すうじ ６", "すうじ ７", "すうじ ８", "すうじ ９"};
@@ -267,6 +315,7 @@ constexpr std::array<std::string_view, 33> kCellNames{
 
 constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt};
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
+constexpr MenuSpec kReview{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
 
 // Form7's choice of the 段 a match is made of: one check item each, and one that checks all.
 std::vector<MenuSpec> timesTableMenus() {
@@ -278,6 +327,7 @@ std::vector<MenuSpec> timesTableMenus() {
             {danItem(dan), kDanCaptions[static_cast<std::size_t>(dan - 1)], MenuItem::DAN, true});
     }
     menus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+    menus.push_back(kReview);
     return menus;
 }
 
@@ -347,6 +397,11 @@ WindowLayout gameLayout(GameMode mode, std::string_view caption,
     addDigitButtons(layout.controls);
     addShared(layout.controls, mode);
     layout.controls.insert(layout.controls.end(), problemArea.begin(), problemArea.end());
+    for (ControlSpec spec : kReviewPanelControls) {
+        // Only the times tables have a chant to say a missed problem again with.
+        spec.choosable = spec.control.kind == ControlKind::List && mode == GameMode::TimesTable;
+        layout.controls.push_back(spec);
+    }
     return layout;
 }
 
@@ -368,15 +423,17 @@ std::array<WindowLayout, kWindowCount> buildLayouts() {
         menuLayout(),
         gameLayout(GameMode::TimesTable, kTimesTableCaption, kTimesTableProblemArea,
                    timesTableMenus()),
-        gameLayout(GameMode::TwoByOne, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack}),
+        gameLayout(GameMode::TwoByOne, kTwoByOneCaption, kColumnProblemArea,
+                   {kStart, kBack, kReview}),
         gameLayout(GameMode::TwoThreeByOne, kTwoThreeByOneCaption, kColumnProblemArea,
-                   {kStart, kBack}),
+                   {kStart, kBack, kReview}),
         gameLayout(GameMode::TwoByTwo, kTwoByTwoCaption, kTwoByTwoProblemArea,
                    {kStart,
                     kBack,
                     {MenuItem::HINT, "レベル(&L)", std::nullopt},
                     {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-                    {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}}),
+                    {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT},
+                    kReview}),
     };
 }
 

@@ -70,6 +70,7 @@ void ColumnWindow::KOTAE() {
 
 void ColumnWindow::MATIGAI() {
     state_.missedThisProblem = 1;
+    noteMissed(state_.problems[static_cast<std::size_t>(state_.problemIndex)]);
     for (const Control label : kAnswerRow) setCaption(label, "");
     // At level 1 the hint stays on the board.
     if (isTwoByTwo() && state_.hintLevel != 1) clearPartialProducts();

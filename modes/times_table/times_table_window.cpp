@@ -34,12 +34,8 @@ TimesTableWindow::TimesTableWindow(GameContext context, DanSet dans)
     : GameWindow(GameMode::TimesTable, context, kProblemArea),
       dans_(dans.empty() ? DanSet::all() : dans) {}
 
-void TimesTableWindow::click(Control button) {
-    if (button == kHintButton) {
-        pressHintButton();
-    } else {
-        GameWindow::click(button);
-    }
+void TimesTableWindow::pressButton(Control button) {
+    if (button == kHintButton) pressHintButton();
 }
 
 void TimesTableWindow::HAJIMARI() {
@@ -185,6 +181,7 @@ void TimesTableWindow::KOTAE() {
 
 void TimesTableWindow::MATIGAI() {
     state_.missedThisProblem = 1;
+    noteMissed({state_.multiplicand, state_.multiplier, state_.currentProduct});
     showPrompt(kCountTheTiles);
     ++state_.hintState;
     HINT();
@@ -243,6 +240,12 @@ void TimesTableWindow::showMenuChecks() {
 void TimesTableWindow::YOMI_S() {
     for (const std::string_view word : problemWords(state_.multiplicand, state_.multiplier))
         play(word, PlayMode::Sync);
+}
+
+void TimesTableWindow::sayAgain(const Problem& problem) {
+    for (const std::string_view word : problemWords(problem.multiplicand, problem.multiplier))
+        play(word, PlayMode::Sync);
+    for (const std::string_view word : productWords(problem.product)) play(word, PlayMode::Sync);
 }
 
 void TimesTableWindow::YOMI() {

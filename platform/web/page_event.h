@@ -8,8 +8,9 @@ namespace mirupot {
 
 // What the page's listeners hand to the program, one at a time, packed into one int:
 // kind << 24 | window << 16 | detail, where detail is a control key (see controlKey) for clicks
-// and ticks, and the menu item for menu commands. page.js packs them the same way.
-enum class PageEventKind : std::uint8_t { None = 0, Click = 1, Menu = 2, Tick = 3 };
+// and ticks, the menu item for menu commands, and a List's number << 8 | the line for a choice.
+// page.js packs them the same way.
+enum class PageEventKind : std::uint8_t { None = 0, Click = 1, Menu = 2, Tick = 3, Choose = 5 };
 
 struct PageEvent {
     PageEventKind kind = PageEventKind::None;

@@ -310,6 +310,12 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     danMenus.push_back({MenuItem::DAN8, "８のだん", MenuItem::DAN, true});
     danMenus.push_back({MenuItem::DAN9, "９のだん", MenuItem::DAN, true});
     danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+    // The look back over the match comes last in every game window.
+    const Item review{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
+    std::vector<Item> reviewMenus = gameMenus;
+    reviewMenus.push_back(review);
+    levelMenus.push_back(review);
+    danMenus.push_back(review);
 
     const auto expectMenus = [](WindowId window, const std::vector<Item>& expected) {
         SCOPED_TRACE(windowName(window));
@@ -324,8 +330,8 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     };
     expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});
     expectMenus(WindowId::Form7, danMenus);
-    expectMenus(WindowId::Form5, gameMenus);
-    expectMenus(WindowId::Form2, gameMenus);
+    expectMenus(WindowId::Form5, reviewMenus);
+    expectMenus(WindowId::Form2, reviewMenus);
     expectMenus(WindowId::Form4, levelMenus);
 }
 
