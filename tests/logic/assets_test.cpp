@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/wav_info.h"
+#include "logic/wav_info.h"
 
 namespace {
 
