@@ -19,6 +19,10 @@ struct FontSpec {
     double points = 0;        // 0 with an empty family: the default size too
 };
 
+constexpr FontSpec pGothic(double points) {
+    return {kPGothic, points};
+}
+
 enum class Alignment : std::uint8_t { Left, Center, Right };
 
 // One control of a window, as built before any handler runs. Places and sizes in twips from the
@@ -76,6 +80,7 @@ struct WindowLayout {
     const ControlSpec* find(Control control) const;
 };
 
+// Defined with the game, whose data the layouts are.
 const WindowLayout& layoutOf(WindowId id);
 
 }  // namespace mirupot
