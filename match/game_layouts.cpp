@@ -219,11 +219,11 @@ constexpr std::array kTimesTableProblemArea{
 
 // The look back over the match, over the board, the same in every game window. The places of
 // its controls count from its corner.
-constexpr Colour kReviewBack{0x00E0FFFF};  // pale yellow
+constexpr Colour kReviewListBack{0x00E0FFFF};  // pale yellow
 constexpr int kReviewWidth = 8520;
 constexpr int kReviewColumn = 3720;  // each side's list
-constexpr int kReviewListTop = 1440;
-constexpr int kReviewListHeight = 2820;
+constexpr int kReviewListTop = 1920;
+constexpr int kReviewListHeight = 2370;
 constexpr int kReviewLeftColumn = 360;
 constexpr int kReviewRightColumn = kReviewWidth - kReviewLeftColumn - kReviewColumn;
 constexpr FontSpec kReviewFont = pGothic(15.75);
@@ -236,7 +236,7 @@ constexpr ControlSpec reviewList(Side side, std::string_view name) {
             .height = kReviewListHeight,
             .text = "ぜんぶ せいかい！",
             .font = kReviewFont,
-            .back = colours::White,
+            .back = kReviewListBack,
             .border = true,
             .accessibleName = name,
             .inside = kReviewPanel};
@@ -245,16 +245,17 @@ constexpr ControlSpec reviewList(Side side, std::string_view name) {
 // clang-format off
 constexpr std::array kReviewPanelControls{
     ControlSpec{.control = kReviewPanel, .left = 480, .top = 150, .width = kReviewWidth,
-                .height = 5130, .back = kReviewBack, .border = true},
+                .height = 5130, .back = colours::White, .border = true},
     ControlSpec{.control = kReviewTitle, .left = 0, .top = 150, .width = kReviewWidth,
                 .height = 480, .text = "ふりかえり", .font = pGothic(20.25),
                 .fore = colours::Blue, .alignment = Alignment::Center, .transparent = true,
                 .inside = kReviewPanel, .heading = true},
-    ControlSpec{.control = kReviewRabbit, .left = kReviewLeftColumn + (kReviewColumn - 660) / 2,
-                .top = 690, .width = 660, .height = 720, .picture = PictureId::Rabbit,
+    // The animals at their own size, as on the board.
+    ControlSpec{.control = kReviewRabbit, .left = kReviewLeftColumn + (kReviewColumn - 1065) / 2,
+                .top = 690, .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
                 .inside = kReviewPanel},
-    ControlSpec{.control = kReviewBear, .left = kReviewRightColumn + (kReviewColumn - 660) / 2,
-                .top = 720, .width = 660, .height = 660, .picture = PictureId::Bear,
+    ControlSpec{.control = kReviewBear, .left = kReviewRightColumn + (kReviewColumn - 960) / 2,
+                .top = 840, .width = 960, .height = 930, .picture = PictureId::Bear,
                 .inside = kReviewPanel},
     reviewList(Side::Left, "うさぎが まちがえた もんだい"),
     reviewList(Side::Right, "くまが まちがえた もんだい"),
@@ -383,8 +384,7 @@ WindowLayout gameLayout(GameMode mode) {
         case GameMode::TimesTable:
             return gameLayout(mode, kTimesTableCaption, kTimesTableProblemArea, timesTableMenus());
         case GameMode::TwoByOne:
-            return gameLayout(mode, kTwoByOneCaption, kColumnProblemArea,
-                              {kStart, kBack, kReview});
+            return gameLayout(mode, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack, kReview});
         case GameMode::TwoThreeByOne:
             return gameLayout(mode, kTwoThreeByOneCaption, kColumnProblemArea,
                               {kStart, kBack, kReview});

@@ -10,7 +10,8 @@ namespace mirupot {
 ChoiceList::ChoiceList(const QString& emptyText, bool choosable, QWidget* parent)
     : QListWidget(parent), emptyText_(emptyText), choosable_(choosable) {
     setFocusPolicy(Qt::StrongFocus);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The line with the keyboard focus shows by its frame; nothing is marked chosen.
+    setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLines({});
@@ -24,8 +25,8 @@ void ChoiceList::setLines(std::span<const std::string> lines) {
         auto* item = new QListWidgetItem(emptyText_, this);
         item->setFlags(Qt::ItemIsEnabled);
     }
-    setCurrentRow(
-        0, lines.empty() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
+    // Enter takes the first line until the arrows move on.
+    setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
