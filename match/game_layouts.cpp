@@ -220,10 +220,10 @@ constexpr std::array kTimesTableProblemArea{
 // The look back over the match, over the board, the same in every game window. The places of
 // its controls count from its corner.
 constexpr Colour kReviewListBack{0x00E0FFFF};  // pale yellow
-constexpr int kReviewWidth = 8520;
-constexpr int kReviewColumn = 3720;  // each side's list
+constexpr int kReviewWidth = 9000;
+constexpr int kReviewColumn = 3960;  // each side's list
 constexpr int kReviewListTop = 1920;
-constexpr int kReviewListHeight = 2370;
+constexpr int kReviewListHeight = 2460;
 constexpr int kReviewLeftColumn = 360;
 constexpr int kReviewRightColumn = kReviewWidth - kReviewLeftColumn - kReviewColumn;
 constexpr FontSpec kReviewFont = pGothic(15.75);
@@ -244,8 +244,9 @@ constexpr ControlSpec reviewList(Side side, std::string_view name) {
 
 // clang-format off
 constexpr std::array kReviewPanelControls{
-    ControlSpec{.control = kReviewPanel, .left = 480, .top = 150, .width = kReviewWidth,
-                .height = 5130, .back = colours::White, .border = true},
+    // Over everything a pupil could answer with, the message line included.
+    ControlSpec{.control = kReviewPanel, .left = 240, .top = 90, .width = kReviewWidth,
+                .height = 5280, .back = colours::White, .border = true},
     ControlSpec{.control = kReviewTitle, .left = 0, .top = 150, .width = kReviewWidth,
                 .height = 480, .text = "ふりかえり", .font = pGothic(20.25),
                 .fore = colours::Blue, .alignment = Alignment::Center, .transparent = true,
@@ -259,7 +260,7 @@ constexpr std::array kReviewPanelControls{
                 .inside = kReviewPanel},
     reviewList(Side::Left, "うさぎが まちがえた もんだい"),
     reviewList(Side::Right, "くまが まちがえた もんだい"),
-    ControlSpec{.control = kReviewClose, .left = (kReviewWidth - 1455) / 2, .top = 4410,
+    ControlSpec{.control = kReviewClose, .left = (kReviewWidth - 1455) / 2, .top = 4530,
                 .width = 1455, .height = 555, .text = "とじる", .font = pGothic(15.75),
                 .inside = kReviewPanel},
 };

@@ -344,6 +344,8 @@ void appendList(std::string& out, const ControlSpec& spec, const WindowLayout& l
     classes += fontClass(spec.font);
     if (spec.border) classes += " sunken";
     openControl(out, "ul", classes, spec);
+    // Said outright: Safari drops a list's role once its bullets are hidden.
+    out += " role=\"list\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
     // A list of plain lines takes the focus itself, to be scrolled with the keys.
