@@ -286,7 +286,8 @@ void addDigitButtons(std::vector<ControlSpec>& controls) {
                             .height = 615,
                             .text = kDigitCaptions[static_cast<std::size_t>(d)],
                             .font = {gothic ? kGothic : kPGothic, 20.25},
-                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)]});
+                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)],
+                            .key = static_cast<char>('0' + d)});
     }
 }
 

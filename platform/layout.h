@@ -42,6 +42,7 @@ struct ControlSpec {
     // What a screen reader calls the control ("くまの カード 17"); empty where its own text says
     // enough or it is never seen.
     std::string_view accessibleName{};
+    char key = 0;  // the keyboard key ('0' to '9') that clicks the button; 0: none
 
     // For a Line control.
     constexpr int x1() const { return left; }
@@ -68,6 +69,8 @@ struct WindowLayout {
     std::vector<MenuSpec> menus;
 
     const ControlSpec* find(Control control) const;
+    // The control a key clicks; nullptr when none does.
+    const ControlSpec* findKey(char key) const;
 };
 
 // Defined with the game, whose data the layouts are.
