@@ -31,10 +31,6 @@ void expect(bool kept, const char* promise, GameMode mode) {
     std::abort();
 }
 
-bool isFlag(std::int16_t value) {
-    return value == 0 || value == 1;
-}
-
 // What a pupil does to one window, chosen by a byte.
 enum class Action : std::uint8_t {
     // Digits 0 to 9 are the values 0 to 9.
@@ -159,7 +155,7 @@ class Session {
         if (window == nullptr) return "1";
         const MatchState& state = window->state();
         const std::string product = std::to_string(state.currentProduct);
-        if (state.problemOpen != 1 || state.currentProduct <= 0) return "1";
+        if (!state.problemOpen || state.currentProduct <= 0) return "1";
         if (mode == GameMode::TimesTable) {
             // After a right tens digit only the ones digit is missing, however often it was
             // missed.
@@ -176,10 +172,6 @@ class Session {
         const WindowId id = window.window();
         const MatchState& s = window.state();
 
-        expect(s.turn == 0 || s.turn == 1, "turn is 0 or 1", mode);
-        expect(isFlag(s.matchOver), "matchOver is 0 or 1", mode);
-        expect(isFlag(s.missedThisProblem), "missedThisProblem is 0 or 1", mode);
-        expect(isFlag(s.problemOpen), "problemOpen is 0 or 1", mode);
         for (const std::int16_t mark : s.cardMarks)
             expect(mark == 0 || mark == kMarked, "every mark is 0 or 1000", mode);
 
@@ -214,7 +206,7 @@ class Session {
             }
         }
 
-        const bool won = s.matchOver == 1;
+        const bool won = s.matchOver;
         for (int digit = 0; digit <= 9; ++digit) {
             expect(toolkit_.visible(id, digitButton(digit)) == !won,
                    "the digit buttons are hidden exactly after a win", mode);

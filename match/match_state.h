@@ -25,14 +25,28 @@ struct Problem {
     std::int16_t product = 0;
 };
 
+// Form4's レベル: L1 shows the partial products, L2 hides them.
+enum class HintLevel : std::uint8_t { WithoutPartialProducts, PartialProducts };
+
+// How much of the times tables' tile picture a hint shows.
+enum class TileHint : std::uint8_t { None, Half, Whole };
+
+// The next, larger hint; the whole picture stays whole.
+constexpr TileHint moreOf(TileHint hint) {
+    return hint == TileHint::None ? TileHint::Half : TileHint::Whole;
+}
+
+constexpr Side otherSide(Side side) {
+    return side == Side::Left ? Side::Right : Side::Left;
+}
+
 // The record of one game window's match. Lists are used from index 1; index 0 is never used.
-// Flags hold 0 or 1 and count as set only when they equal 1.
 struct MatchState {
     // All four modes.
-    std::int16_t turn = 0;  // 0 = Left (cells 1-16), 1 = Right (cells 17-32)
-    std::int16_t matchOver = 0;
-    std::int16_t missedThisProblem = 0;
-    std::int16_t problemOpen = 0;
+    Side turn = Side::Left;  // whose card a right answer marks
+    bool matchOver = false;
+    bool missedThisProblem = false;  // a wrong digit: the answer marks nothing
+    bool problemOpen = false;
     std::int16_t currentProduct = 0;
     std::int16_t productDigits = 0;
     std::int16_t tensDigit = 0;
@@ -52,7 +66,7 @@ struct MatchState {
     std::int16_t hundredsDigit = 0;
     std::int16_t enteredThousands = 0;
     std::int16_t enteredHundreds = 0;
-    std::int16_t hintLevel = 0;  // TwoByTwo: 1 = partial products shown
+    HintLevel hintLevel = HintLevel::WithoutPartialProducts;
     std::int16_t multiplierTensDigit = 0;
     std::int16_t multiplierOnesDigit = 0;
 
@@ -62,7 +76,7 @@ struct MatchState {
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
     std::int16_t onesDigit = 0;
-    std::int16_t hintState = 0;
+    TileHint tileHint = TileHint::None;
 };
 
 inline constexpr std::int16_t kMarked = 1000;

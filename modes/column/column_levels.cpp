@@ -8,11 +8,11 @@ namespace mirupot {
 void ColumnWindow::chooseLevel(MenuItem item) {
     if (!partialProductHints()) return;
     if (item == MenuItem::L1) {
-        state_.hintLevel = 1;
+        state_.hintLevel = HintLevel::PartialProducts;
         // After a win the board holds no problem to work from.
-        if (state_.matchOver != 1) BUBUNSEKI();
+        if (!state_.matchOver) BUBUNSEKI();
     } else if (item == MenuItem::L2) {
-        state_.hintLevel = 0;
+        state_.hintLevel = HintLevel::WithoutPartialProducts;
         clearPartialProducts();
     }
 }

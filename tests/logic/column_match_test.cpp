@@ -61,12 +61,12 @@ class WholeMatch {
     // Plays until the match is over; returns the number of problems answered.
     int playTo(Ending ending) {
         int answered = 0;
-        while (state().matchOver != 1 && state().problemOpen == 1) {
+        while (!state().matchOver && state().problemOpen) {
             if (answered == 32) {
                 ADD_FAILURE() << "problem " << state().problemIndex << " still open";
                 break;
             }
-            const bool left = state().turn == 0;
+            const bool left = state().turn == Side::Left;
             answer((ending == Ending::LeftWins && left) || (ending == Ending::RightWins && !left));
             ++answered;
         }

@@ -196,14 +196,14 @@ std::vector<std::string> playedJournal(Form7Bench& bench) {
     EXPECT_TRUE(toolkit.menu(kForm7, MenuItem::HAJIMARI));
     for (int problem = 1; problem <= 82 && toolkit.visible(kForm7, Command(2)); ++problem) {
         const int product = bench.window.state().currentProduct;
-        if (bench.window.state().problemOpen != 1) break;
+        if (!bench.window.state().problemOpen) break;
         toolkit.tick(kForm7);
         if (problem % 3 == 0) toolkit.click(kForm7, Command(2));
         if (product >= 10) toolkit.click(kForm7, Command(product / 10 + 2));
         toolkit.click(kForm7, Command(product % 10 + 2));
     }
     const MatchState& state = bench.window.state();
-    EXPECT_TRUE(state.matchOver == 1 || state.problemOpen == 0) << "the match did not end";
+    EXPECT_TRUE(state.matchOver || !state.problemOpen) << "the match did not end";
     return toolkit.since(mark);
 }
 
