@@ -172,9 +172,6 @@ class Session {
         const WindowId id = window.window();
         const MatchState& s = window.state();
 
-        for (const std::int16_t mark : s.cardMarks)
-            expect(mark == 0 || mark == kMarked, "every mark is 0 or 1000", mode);
-
         if (mode == GameMode::TimesTable) {
             expect(s.problemIndex >= 0 && s.problemIndex <= s.problemCount + 1,
                    "problemIndex within 0..problemCount + 1", mode);
@@ -201,7 +198,7 @@ class Session {
         if (started_[index(mode)]) {
             for (int cell = kFirstCell; cell <= kCells; ++cell) {
                 const bool red = toolkit_.backColor(id, cardCell(cell)) == colours::Red;
-                expect(red == (s.cardMarks[static_cast<std::size_t>(cell)] == kMarked),
+                expect(red == s.cardMarked[cellIndex(cell)],
                        "a cell is red exactly when it is marked", mode);
             }
         }

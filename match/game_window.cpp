@@ -101,13 +101,13 @@ void GameWindow::KIRIKAE() {
     if (!state_.missedThisProblem) {
         const int first = firstCellOf(state_.turn);
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardNumbers[number] == state_.currentProduct) {
-                state_.cardMarks[number] = kMarked;
+            if (state_.cardNumbers[cellIndex(number)] == state_.currentProduct) {
+                state_.cardMarked[cellIndex(number)] = true;
                 play(Cue::Chime, PlayMode::Sync);
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
+            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), colours::Red);
         }
     }
     state_.missedThisProblem = false;
@@ -133,11 +133,11 @@ void GameWindow::HYOUJI() {
 
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
-        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[cellIndex(number)]));
 }
 
 void GameWindow::clearMarks() {
-    for (int number = kFirstCell; number <= kCells; ++number) state_.cardMarks[number] = 0;
+    state_.cardMarked.fill(false);
 }
 
 void GameWindow::showButtons(bool visible) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace mirupot {
@@ -17,6 +18,11 @@ inline constexpr int kCells = kCards * kCellsPerCard;
 
 constexpr int firstCellOf(Side side) {
     return side == Side::Left ? kFirstCell : kFirstCell + kCellsPerCard;
+}
+
+// Where a cell's entry stands in the card lists, which start with cell kFirstCell.
+constexpr std::size_t cellIndex(int number) {
+    return static_cast<std::size_t>(number - kFirstCell);
 }
 
 struct Problem {
@@ -52,16 +58,14 @@ struct MatchState {
     std::int16_t tensDigit = 0;
     std::int16_t entryCount = 0;
     std::int16_t enteredTens = 0;
-    std::array<std::int16_t, kCells + 2>
-        cardNumbers{};                                 // 1..32 (33 is room the column windows keep)
-    std::array<std::int16_t, kCells + 1> cardMarks{};  // 0 = open, 1000 = marked
+    std::array<std::int16_t, kCells> cardNumbers{};  // by cellIndex
+    std::array<bool, kCells> cardMarked{};           // by cellIndex
     std::int16_t problemIndex = 0;
     std::int16_t problemsShown = 0;
 
     // Column modes.
     std::array<Problem, 33> problems{};
-    std::array<std::int16_t, 4001> acceptedDraws{};
-    std::array<std::int16_t, 4001> cellProblems{};
+    std::array<std::int16_t, kCells> cellProblems{};  // the problem number behind each cell
     std::int16_t thousandsDigit = 0;
     std::int16_t hundredsDigit = 0;
     std::int16_t enteredThousands = 0;
@@ -78,7 +82,5 @@ struct MatchState {
     std::int16_t onesDigit = 0;
     TileHint tileHint = TileHint::None;
 };
-
-inline constexpr std::int16_t kMarked = 1000;
 
 }  // namespace mirupot

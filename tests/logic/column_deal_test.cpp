@@ -39,7 +39,7 @@ constexpr std::size_t at(int index) {
 std::vector<int> cardOf(const MatchState& state, int firstCell) {
     std::vector<int> numbers;
     for (int cell = firstCell; cell < firstCell + 16; ++cell)
-        numbers.push_back(state.cardNumbers[at(cell)]);
+        numbers.push_back(state.cardNumbers[cellIndex(cell)]);
     return numbers;
 }
 
@@ -87,7 +87,7 @@ void expectDealtFairly(const MatchState& state) {
     EXPECT_EQ(sorted(problemsBehind(state, 1)), kOdd);
     EXPECT_EQ(sorted(problemsBehind(state, 17)), kEven);
     for (int cell = 1; cell <= 32; ++cell)
-        EXPECT_EQ(state.cellProblems[at(cell)], state.cardNumbers[at(cell)] - 10)
+        EXPECT_EQ(state.cellProblems[cellIndex(cell)], state.cardNumbers[cellIndex(cell)] - 10)
             << "cell " << cell;
 }
 

@@ -117,10 +117,12 @@ TEST(DanCardFill, KeepsADrawExactlyWhenItIsAProductOfTheChosenDan) {
     for (const auto& c : cases) {
         ScriptedRandom random;
         for (int draw = 0; draw < 1000; ++draw) random.queueDraw(draw % 100 + 1, 100);
-        std::array<std::int16_t, 34> cells{};
+        std::array<std::int16_t, kCells> cells{};
         fillTimesTableCards(cells, random, setOf(c.dans));
-        for (std::size_t cell = 1; cell <= 32; ++cell)
-            EXPECT_EQ(cells[cell], c.kept[(cell - 1) % c.kept.size()]) << "cell " << cell;
+        for (int cell = 1; cell <= 32; ++cell) {
+            EXPECT_EQ(cells[cellIndex(cell)], c.kept[cellIndex(cell) % c.kept.size()])
+                << "cell " << cell;
+        }
     }
 }
 
@@ -252,8 +254,7 @@ TEST(DanAllNine, CardsAndOrderAreThoseOfTheWholeTimesTablesFromTheSameDraws) {
         Form7Bench bench(random);
         ASSERT_TRUE(bench.toolkit.menu(kForm7, MenuItem::HAJIMARI));
         const MatchState& state = bench.window.state();
-        EXPECT_EQ(std::vector<int>(state.cardNumbers.begin() + 1, state.cardNumbers.begin() + 33),
-                  cards);
+        EXPECT_EQ(std::vector<int>(state.cardNumbers.begin(), state.cardNumbers.end()), cards);
         EXPECT_EQ(std::vector<int>(state.problemOrder.begin() + 1, state.problemOrder.end()),
                   order);
     }
