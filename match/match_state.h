@@ -31,6 +31,15 @@ struct Problem {
     std::int16_t product = 0;
 };
 
+// A column match's problems, numbered from 1 as the counter shows them.
+inline constexpr int kColumnProblems = 32;
+using ColumnProblems = std::array<Problem, kColumnProblems>;
+
+// Where problem number n stands in a list of problems.
+constexpr std::size_t problemSlot(int number) {
+    return static_cast<std::size_t>(number - 1);
+}
+
 // Form4's レベル: L1 shows the partial products, L2 hides them.
 enum class HintLevel : std::uint8_t { WithoutPartialProducts, PartialProducts };
 
@@ -64,7 +73,7 @@ struct MatchState {
     std::int16_t problemsShown = 0;
 
     // Column modes.
-    std::array<Problem, 33> problems{};
+    ColumnProblems problems{};
     std::array<std::int16_t, kCells> cellProblems{};  // the problem number behind each cell
     std::int16_t thousandsDigit = 0;
     std::int16_t hundredsDigit = 0;

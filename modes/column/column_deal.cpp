@@ -12,10 +12,6 @@ namespace {
 constexpr int kDrawsPerPass = 2000;
 constexpr int kDrawRange = 100;
 
-constexpr std::size_t at(int index) {
-    return static_cast<std::size_t>(index);
-}
-
 bool belongsToPass(int draw, int parity) {
     return draw <= kColumnProblems && draw % 2 == parity;
 }
@@ -50,7 +46,7 @@ void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell
 
     for (int cell = firstCell; cell <= lastCell; ++cell)
         state.cardNumbers[cellIndex(cell)] =
-            state.problems[at(state.cellProblems[cellIndex(cell)])].product;
+            state.problems[problemSlot(state.cellProblems[cellIndex(cell)])].product;
 }
 
 }  // namespace

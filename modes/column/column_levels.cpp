@@ -20,8 +20,7 @@ void ColumnWindow::chooseLevel(MenuItem item) {
 void ColumnWindow::BUBUNSEKI() {
     // Before the first problem and after the draw there is nothing to work from.
     if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return;
-    const int multiplicand =
-        state_.problems[static_cast<std::size_t>(state_.problemIndex)].multiplicand;
+    const int multiplicand = state_.problems[problemSlot(state_.problemIndex)].multiplicand;
     writePartialRow(kFirstPartialRow, multiplicand * state_.multiplierOnesDigit);
     writePartialRow(kSecondPartialRow, multiplicand * state_.multiplierTensDigit);
 }

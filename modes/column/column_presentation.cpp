@@ -47,7 +47,7 @@ void ColumnWindow::MAIN() {
         return;
     }
 
-    const Problem& problem = state_.problems[static_cast<std::size_t>(state_.problemIndex)];
+    const Problem& problem = state_.problems[problemSlot(state_.problemIndex)];
     showMultiplicand(problem.multiplicand);
     showMultiplier(problem.multiplier);
     takeProduct(problem.multiplicand * problem.multiplier);

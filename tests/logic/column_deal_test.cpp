@@ -47,8 +47,8 @@ std::vector<int> cardOf(const MatchState& state, int firstCell) {
 std::vector<int> productsOf(const MatchState& state, int parity) {
     std::vector<int> products;
     for (int problem = 2 - parity; problem <= 32; problem += 2)
-        products.push_back(state.problems[at(problem)].multiplicand *
-                           state.problems[at(problem)].multiplier);
+        products.push_back(state.problems[problemSlot(problem)].multiplicand *
+                           state.problems[problemSlot(problem)].multiplier);
     return products;
 }
 
@@ -70,7 +70,7 @@ MatchState withNumberedProblems() {
     MatchState state;
     for (int i = 1; i <= 32; ++i) {
         const auto product = static_cast<std::int16_t>(10 + i);
-        state.problems[at(i)] = {product, 1, product};
+        state.problems[problemSlot(i)] = {product, 1, product};
     }
     return state;
 }
