@@ -99,9 +99,9 @@ void GameWindow::beginMatch() {
     if (!matchBegun_) setMenuEnabled(MenuItem::FURIKAERI, true);
     matchBegun_ = true;
     context_.speakCountdown = 1;
-    state_.matchOver = 0;
-    state_.missedThisProblem = 0;
-    state_.turn = 0;
+    state_.matchOver = false;
+    state_.missedThisProblem = false;
+    state_.turn = Side::Left;
 }
 
 void GameWindow::SAISHO() {
@@ -124,7 +124,7 @@ void GameWindow::MENU_END() {
 
 void GameWindow::KIRIKAE() {
     // The arrows point at the side to answer next, whatever this answer earns.
-    if (state_.turn == 0) {
+    if (state_.turn == Side::Left) {
         setVisible(kRightTurnArrow, true);
         setVisible(kLeftTurnArrow, false);
     } else {
@@ -132,25 +132,25 @@ void GameWindow::KIRIKAE() {
         setVisible(kRightTurnArrow, false);
     }
 
-    if (state_.missedThisProblem != 1) {
-        const int first = firstCellOf(state_.turn == 0 ? Side::Left : Side::Right);
+    if (!state_.missedThisProblem) {
+        const int first = firstCellOf(state_.turn);
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardNumbers[number] == state_.currentProduct) {
-                state_.cardMarks[number] = kMarked;
+            if (state_.cardNumbers[cellIndex(number)] == state_.currentProduct) {
+                state_.cardMarked[cellIndex(number)] = true;
                 play(Cue::Chime, PlayMode::Sync);
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
+            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), colours::Red);
         }
     }
-    state_.missedThisProblem = 0;
+    state_.missedThisProblem = false;
 
     if (anyLineComplete(state_)) {
         HYOUJI();
         return;
     }
-    state_.turn = state_.turn == 0 ? 1 : 0;
+    state_.turn = otherSide(state_.turn);
 }
 
 void GameWindow::HYOUJI() {
@@ -158,15 +158,15 @@ void GameWindow::HYOUJI() {
     setText(kMessage, kBingoComplete);
     play(Cue::Chime, PlayMode::Sync);
     emptyAll(problemArea_.emptiedByWin);
-    state_.matchOver = 1;
-    setVisible(state_.turn != 0 ? kRightWinner : kLeftWinner, true);
+    state_.matchOver = true;
+    setVisible(state_.turn == Side::Right ? kRightWinner : kLeftWinner, true);
     setAllVisible(problemArea_.hiddenByWin, false);
     setVisible(kWinText, true);
     showButtons(false);
 }
 
 void GameWindow::noteMissed(const Problem& problem) {
-    missed_.note(state_.turn == 0 ? Side::Left : Side::Right, problem);
+    missed_.note(state_.turn, problem);
 }
 
 void GameWindow::FURIKAERI() {
@@ -200,11 +200,11 @@ void GameWindow::resumeTimer() {
 
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
-        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[cellIndex(number)]));
 }
 
 void GameWindow::clearMarks() {
-    for (int number = kFirstCell; number <= kCells; ++number) state_.cardMarks[number] = 0;
+    state_.cardMarked.fill(false);
 }
 
 void GameWindow::showButtons(bool visible) {

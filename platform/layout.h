@@ -45,6 +45,7 @@ struct ControlSpec {
     // What a screen reader calls the control ("くまの カード 17"); empty where its own text says
     // enough or it is never seen.
     std::string_view accessibleName{};
+    char key = 0;  // the keyboard key ('0' to '9') that clicks the button; 0: none
     // The panel the control stands on; nullopt: the client area.
     std::optional<Control> inside{};
     // A label that titles its panel.
@@ -78,6 +79,8 @@ struct WindowLayout {
     std::vector<MenuSpec> menus;
 
     const ControlSpec* find(Control control) const;
+    // The control a key clicks; nullptr when none does.
+    const ControlSpec* findKey(char key) const;
 };
 
 // Defined with the game, whose data the layouts are.

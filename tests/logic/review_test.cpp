@@ -138,7 +138,7 @@ TEST_P(ColumnReview, ClosingLeavesTheMatchAsItWas) {
     // The answer goes on from the place it had reached.
     board.answerRight();
     EXPECT_EQ(board.state().problemIndex, state.problemIndex + 1);
-    EXPECT_EQ(board.state().turn, 1);
+    EXPECT_EQ(board.state().turn, Side::Right);
 }
 
 INSTANTIATE_TEST_SUITE_P(
