@@ -7,8 +7,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "match/review_controls.h"
 #include "platform/layout.h"
 
 namespace mirupot {
@@ -252,6 +254,56 @@ TEST(Layouts, NoControlIsDeclaredTwiceInAWindow) {
         for (const ControlSpec& spec : layoutOf(window).controls) {
             EXPECT_TRUE(seen.insert(spec.control).second)
                 << windowName(window) << " " << controlName(spec.control);
+        }
+    }
+}
+
+// The look back stands over everything a pupil answers with, holds its own controls inside its
+// frame (after itself, as the builders nest them), is titled by one heading and names its lists.
+TEST(Layouts, TheLookBackPanelCoversTheBoardsButtonsAndHoldsItsOwnControls) {
+    for (const WindowId window : kGameWindows) {
+        SCOPED_TRACE(windowName(window));
+        const WindowLayout& layout = layoutOf(window);
+        const ControlSpec& panel = control(window, kReviewPanel);
+        const auto covers = [&](const ControlSpec& spec) {
+            return spec.left >= panel.left && spec.top >= panel.top &&
+                   spec.left + spec.width <= panel.left + panel.width &&
+                   spec.top + spec.height <= panel.top + panel.height;
+        };
+        bool afterPanel = false;
+        std::vector<std::string> headings;
+        for (const ControlSpec& spec : layout.controls) {
+            if (spec.control == kReviewPanel) afterPanel = true;
+            const ControlKind kind = spec.control.kind;
+            if (!spec.inside && (kind == ControlKind::Command || kind == ControlKind::Text)) {
+                EXPECT_TRUE(covers(spec)) << controlName(spec.control) << " beside the panel";
+            }
+            if (spec.inside != kReviewPanel) continue;
+            EXPECT_TRUE(afterPanel) << controlName(spec.control) << " before its panel";
+            EXPECT_TRUE(spec.left >= 0 && spec.top >= 0 && spec.left + spec.width <= panel.width &&
+                        spec.top + spec.height <= panel.height)
+                << controlName(spec.control) << " outside its panel";
+            if (spec.heading) headings.emplace_back(spec.text);
+        }
+        EXPECT_EQ(headings, std::vector<std::string>{"ふりかえり"});
+        EXPECT_EQ(control(window, kReviewClose).text, "とじる");
+
+        const ControlSpec& left = control(window, reviewList(Side::Left));
+        const ControlSpec& right = control(window, reviewList(Side::Right));
+        EXPECT_EQ(left.accessibleName, "うさぎが まちがえた もんだい");
+        EXPECT_EQ(right.accessibleName, "くまが まちがえた もんだい");
+        EXPECT_LT(left.left + left.width, right.left);
+        for (const auto& [list, animal, picture] :
+             {std::tuple{left, kReviewRabbit, PictureId::Rabbit},
+              std::tuple{right, kReviewBear, PictureId::Bear}}) {
+            const ControlSpec& above = control(window, animal);
+            EXPECT_EQ(above.picture, picture);
+            EXPECT_LE(above.top + above.height, list.top);
+            EXPECT_TRUE(above.left >= list.left &&
+                        above.left + above.width <= list.left + list.width);
+            EXPECT_EQ(list.text, "ぜんぶ せいかい！");
+            // Only the times tables chant a problem again.
+            EXPECT_EQ(list.choosable, window == WindowId::Form7);
         }
     }
 }
