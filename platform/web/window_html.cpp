@@ -156,6 +156,17 @@ void appendColours(std::string& out, const ControlSpec& spec, const WindowLayout
     if (opaque) out += "background-color:" + cssColour(spec.back.value_or(layout.back)) + ';';
 }
 
+// The style attribute of a control with text: place, font size and colours; the element's tag
+// is left open.
+void appendTextStyle(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
+                     bool opaque) {
+    out += " style=\"";
+    appendPlace(out, spec);
+    appendFont(out, spec.font);
+    appendColours(out, spec, layout, opaque);
+    out += '"';
+}
+
 // The start of a control's element: tag, class, name, key, accessible name, place.
 void openControl(std::string& out, std::string_view tag, std::string_view classes,
                  const ControlSpec& spec) {
@@ -247,11 +258,8 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
         attribute(out, "aria-label", name);
         if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
     }
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, !spec.transparent);
-    out += "\"><span>";
+    appendTextStyle(out, spec, layout, !spec.transparent);
+    out += "><span>";
     appendEscaped(out, spec.text);
     out += "</span></div>";
 }
@@ -280,11 +288,8 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
     out += " role=\"textbox\" aria-readonly=\"true\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, true);
-    out += "\">";
+    appendTextStyle(out, spec, layout, true);
+    out += '>';
     appendEscaped(out, spec.text);
     out += "</div>";
 }
@@ -352,11 +357,8 @@ void appendList(std::string& out, const ControlSpec& spec, const WindowLayout& l
     // A list of plain lines takes the focus itself, to be scrolled with the keys.
     out += spec.choosable ? " data-choosable=\"1\"" : " tabindex=\"0\"";
     attribute(out, "data-empty", spec.text);
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, true);
-    out += "\"><li class=\"empty\">";
+    appendTextStyle(out, spec, layout, true);
+    out += "><li class=\"empty\">";
     appendEscaped(out, spec.text);
     out += "</li></ul>";
 }
