@@ -103,10 +103,12 @@ std::vector<std::int16_t> samplesOf(const fs::path& path) {
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
         return {};
     for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + u32(at + 4) + (u32(at + 4) & 1)) {
+        if (u32(at + 4) > bytes.size()) break;  // a broken header; also keeps `at` from wrapping
         if (bytes.compare(at, 4, "data") != 0) continue;
         const std::size_t size = std::min<std::size_t>(u32(at + 4), bytes.size() - at - 8);
         std::vector<std::int16_t> samples(size / 2);
-        std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+        if (!samples.empty())
+            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
         return samples;
     }
     return {};
