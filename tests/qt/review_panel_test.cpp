@@ -122,8 +122,15 @@ TEST_F(ReviewPanelQt, ListsEachSidesMissesOverTheBoardAndEscClosesItLeavingTheMa
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_EQ(board(), before);
 
-    // The entry goes on where it was: the wrong digit cost the mark, the problem is still on.
+    // The entry goes on where it was, and the keys answer again: the problem is still on, and
+    // its digits typed complete it.
     EXPECT_EQ(written(*pupils().problemOnShow()), written(third));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_FALSE(panel()->isAncestorOf(focused));
+    for (const QChar digit : QString::number(third.product()))
+        key(focused, static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue()));
+    EXPECT_EQ(pupils().text(Text(6)), " 4");
 }
 
 TEST_F(ReviewPanelQt, AScreenReaderMeetsADialogNamedByItsHeadingWithTwoNamedLists) {
