@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/wav_info.h"
+#include "logic/wav_info.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -36,15 +37,14 @@ std::set<std::string> namesIn(const fs::path& dir) {
 }
 
 // gtest names allow only letters, digits and '_'; the case is kept so WAV8a and WAV8B stay apart.
-std::string testName(const char* fileName) {
+std::string testName(std::string_view fileName) {
     std::string id;
-    for (const char* c = fileName; *c; ++c)
-        id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char c : fileName) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return id;
 }
 
 struct SoundCase {
-    const char* name;
+    std::string name;
     int maxMs;
 };
 
@@ -56,19 +56,16 @@ constexpr int kChimeMs = 400;
 constexpr int kBuzzerMs = 600;
 constexpr int kWordMs = 800;
 
-const SoundCase kSounds[] = {
-    {"CLKANS.WAV", kChimeMs}, {"BUU.WAV", kBuzzerMs},  {"WAV1.WAV", kWordMs},
-    {"WAV2.WAV", kWordMs},    {"WAV3.WAV", kWordMs},   {"WAV4.WAV", kWordMs},
-    {"WAV5.WAV", kWordMs},    {"WAV6.WAV", kWordMs},   {"WAV7.WAV", kWordMs},
-    {"WAV8.WAV", kWordMs},    {"WAV9.WAV", kWordMs},   {"WAV10.WAV", kWordMs},
-    {"WAV20.WAV", kWordMs},   {"WAV30.WAV", kWordMs},  {"WAV40.WAV", kWordMs},
-    {"WAV50.WAV", kWordMs},   {"WAV60.WAV", kWordMs},  {"WAV70.WAV", kWordMs},
-    {"WAV80.WAV", kWordMs},   {"WAV10A.WAV", kWordMs}, {"WAV20A.WAV", kWordMs},
-    {"WAV30A.WAV", kWordMs},  {"WAV40A.WAV", kWordMs}, {"WAV1a.WAV", kWordMs},
-    {"WAV8a.WAV", kWordMs},   {"WAV8B.WAV", kWordMs},  {"WAV22.WAV", kWordMs},
-    {"WAV33.WAV", kWordMs},   {"WAV36.WAV", kWordMs},  {"WAV38.WAV", kWordMs},
-    {"WAV69.WAV", kWordMs},   {"WAV88.WAV", kWordMs},  {"ga.WAV", kWordMs},
-};
+// Every cue and word the game can ask for, by the file today's voice plays.
+std::vector<SoundCase> everySound() {
+    std::vector<SoundCase> sounds{
+        {std::string(mirupot::wavFileOf(mirupot::Cue::Chime)), kChimeMs},
+        {std::string(mirupot::wavFileOf(mirupot::Cue::Buzzer)), kBuzzerMs},
+    };
+    for (int w = 0; w < mirupot::kWordCount; ++w)
+        sounds.push_back({std::string(mirupot::wavFileOf(static_cast<mirupot::Word>(w))), kWordMs});
+    return sounds;
+}
 
 class SoundFile : public ::testing::TestWithParam<SoundCase> {};
 
@@ -88,7 +85,7 @@ TEST_P(SoundFile, IsAudibleMono16BitPcmWithinItsLength) {
     EXPECT_LE(info->durationMs(), GetParam().maxMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, SoundFile, ::testing::ValuesIn(kSounds),
+INSTANTIATE_TEST_SUITE_P(Assets, SoundFile, ::testing::ValuesIn(everySound()),
                          [](const auto& p) { return testName(p.param.name); });
 
 // The samples of a 16-bit PCM file's data chunk; empty for anything else.
@@ -120,23 +117,24 @@ double rmsDb(const std::vector<std::int16_t>& samples) {
     return 10 * std::log10(sum / std::max<std::size_t>(samples.size(), 1) / (32768.0 * 32768.0));
 }
 
-std::vector<std::int16_t> soundOf(const char* name) {
+std::vector<std::int16_t> soundOf(const std::string& name) {
     return samplesOf(kAssets / "sounds" / name);
 }
 
-const char* const kWords[] = {
-    "WAV1.WAV",  "WAV2.WAV",  "WAV3.WAV",  "WAV4.WAV",   "WAV5.WAV",   "WAV6.WAV",   "WAV7.WAV",
-    "WAV8.WAV",  "WAV9.WAV",  "WAV10.WAV", "WAV20.WAV",  "WAV30.WAV",  "WAV40.WAV",  "WAV50.WAV",
-    "WAV60.WAV", "WAV70.WAV", "WAV80.WAV", "WAV10A.WAV", "WAV20A.WAV", "WAV30A.WAV", "WAV40A.WAV",
-    "WAV1a.WAV", "WAV8a.WAV", "WAV8B.WAV", "WAV22.WAV",  "WAV33.WAV",  "WAV36.WAV",  "WAV38.WAV",
-    "WAV69.WAV", "WAV88.WAV", "ga.WAV",
-};
+// The file of every word of the chant.
+std::vector<std::string> wordFiles() {
+    std::vector<std::string> files;
+    for (int w = 0; w < mirupot::kWordCount; ++w)
+        files.emplace_back(mirupot::wavFileOf(static_cast<mirupot::Word>(w)));
+    return files;
+}
+const std::vector<std::string> kWords = wordFiles();
 
 // One word of the chant louder or softer than the next stands out as the pupil listens.
 TEST(SpokenWords, AllSoundEquallyLoud) {
     double loudest = -200, softest = 0;
     std::string loudestName, softestName;
-    for (const char* name : kWords) {
+    for (const std::string& name : kWords) {
         const auto samples = soundOf(name);
         ASSERT_FALSE(samples.empty()) << name;
         const double level = rmsDb(samples);
@@ -151,8 +149,8 @@ TEST(SpokenWords, AllSoundEquallyLoud) {
 // be lost under the words.
 TEST(SpokenWords, TheChimeAndBuzzerStandAboveTheWords) {
     double sum = 0;
-    for (const char* name : kWords) sum += rmsDb(soundOf(name));
-    const double words = sum / std::size(kWords);
+    for (const std::string& name : kWords) sum += rmsDb(soundOf(name));
+    const double words = sum / static_cast<double>(kWords.size());
     const struct {
         const char* name;
         double aboveWordsDb;
@@ -166,7 +164,7 @@ TEST(SpokenWords, TheChimeAndBuzzerStandAboveTheWords) {
 TEST(SpokenWords, SoundFromTheirFirstToTheirLastMillisecondsWithoutSilence) {
     constexpr int kSilent = 164;  // -46 dBFS
     constexpr int kRate = 22050;
-    for (const char* name : kWords) {
+    for (const std::string& name : kWords) {
         const auto samples = soundOf(name);
         const auto loud = [](std::int16_t s) { return std::abs(int{s}) > kSilent; };
         const auto first = std::find_if(samples.begin(), samples.end(), loud);
