@@ -117,23 +117,24 @@ double rmsDb(const std::vector<std::int16_t>& samples) {
     return 10 * std::log10(sum / std::max<std::size_t>(samples.size(), 1) / (32768.0 * 32768.0));
 }
 
-std::vector<std::int16_t> soundOf(const char* name) {
+std::vector<std::int16_t> soundOf(const std::string& name) {
     return samplesOf(kAssets / "sounds" / name);
 }
 
-const char* const kWords[] = {
-    "WAV1.WAV",  "WAV2.WAV",  "WAV3.WAV",  "WAV4.WAV",   "WAV5.WAV",   "WAV6.WAV",   "WAV7.WAV",
-    "WAV8.WAV",  "WAV9.WAV",  "WAV10.WAV", "WAV20.WAV",  "WAV30.WAV",  "WAV40.WAV",  "WAV50.WAV",
-    "WAV60.WAV", "WAV70.WAV", "WAV80.WAV", "WAV10A.WAV", "WAV20A.WAV", "WAV30A.WAV", "WAV40A.WAV",
-    "WAV1a.WAV", "WAV8a.WAV", "WAV8B.WAV", "WAV22.WAV",  "WAV33.WAV",  "WAV36.WAV",  "WAV38.WAV",
-    "WAV69.WAV", "WAV88.WAV", "ga.WAV",
-};
+// The file of every word of the chant.
+std::vector<std::string> wordFiles() {
+    std::vector<std::string> files;
+    for (int w = 0; w < mirupot::kWordCount; ++w)
+        files.emplace_back(mirupot::wavFileOf(static_cast<mirupot::Word>(w)));
+    return files;
+}
+const std::vector<std::string> kWords = wordFiles();
 
 // One word of the chant louder or softer than the next stands out as the pupil listens.
 TEST(SpokenWords, AllSoundEquallyLoud) {
     double loudest = -200, softest = 0;
     std::string loudestName, softestName;
-    for (const char* name : kWords) {
+    for (const std::string& name : kWords) {
         const auto samples = soundOf(name);
         ASSERT_FALSE(samples.empty()) << name;
         const double level = rmsDb(samples);
@@ -148,8 +149,8 @@ TEST(SpokenWords, AllSoundEquallyLoud) {
 // be lost under the words.
 TEST(SpokenWords, TheChimeAndBuzzerStandAboveTheWords) {
     double sum = 0;
-    for (const char* name : kWords) sum += rmsDb(soundOf(name));
-    const double words = sum / std::size(kWords);
+    for (const std::string& name : kWords) sum += rmsDb(soundOf(name));
+    const double words = sum / static_cast<double>(kWords.size());
     const struct {
         const char* name;
         double aboveWordsDb;
@@ -163,7 +164,7 @@ TEST(SpokenWords, TheChimeAndBuzzerStandAboveTheWords) {
 TEST(SpokenWords, SoundFromTheirFirstToTheirLastMillisecondsWithoutSilence) {
     constexpr int kSilent = 164;  // -46 dBFS
     constexpr int kRate = 22050;
-    for (const char* name : kWords) {
+    for (const std::string& name : kWords) {
         const auto samples = soundOf(name);
         const auto loud = [](std::int16_t s) { return std::abs(int{s}) > kSilent; };
         const auto first = std::find_if(samples.begin(), samples.end(), loud);
