@@ -3,6 +3,7 @@
 #include "match/bingo_lines.h"
 #include "match/sounds.h"
 #include "match/texts.h"
+#include "platform/layout.h"
 #include "platform/sound_path.h"
 
 namespace mirupot {
@@ -109,7 +110,7 @@ void GameWindow::KIRIKAE() {
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
+            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), kMarkColour);
         }
     }
     state_.missedThisProblem = 0;

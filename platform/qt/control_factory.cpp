@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "match/board_controls.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/line_view.h"
+#include "platform/qt/live_label.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
@@ -50,13 +52,17 @@ QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, QWidget*
     palette.setColor(QPalette::Window, backOf(spec, layout));
     label->setPalette(palette);
     label->setAutoFillBackground(!spec.transparent);
+    if (spec.live != Live::Off) makeLiveLabel(*label);
     return label;
 }
 
-QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
+QWidget* makeButton(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
     auto* button = new QPushButton(toQString(spec.text), parent);
-    // Keys never reach a button: Space or Enter press nothing, digits go through the window.
-    button->setFocusPolicy(Qt::NoFocus);
+    // The digits are typed, through the window, and their buttons take no focus. The others are
+    // reached with Tab and pressed with Space; a click leaves none, so that Space or Enter
+    // afterwards presses nothing.
+    const bool digit = layout.id != WindowId::Form1 && digitOfButton(spec.control) >= 0;
+    button->setFocusPolicy(digit ? Qt::NoFocus : Qt::TabFocus);
     button->setAutoDefault(false);
     return button;
 }
@@ -94,7 +100,7 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
             widget = makeLabel(spec, layout, clientArea);
             break;
         case ControlKind::Command:
-            widget = makeButton(spec, clientArea);
+            widget = makeButton(spec, layout, clientArea);
             break;
         case ControlKind::Text:
             widget = makeTextBox(spec, layout, clientArea);

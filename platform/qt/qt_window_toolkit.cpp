@@ -20,6 +20,24 @@
 
 namespace mirupot {
 
+namespace {
+
+// What a live label says as it shows: the name of the shown control it reads after, then its text.
+QString liveSentence(const LayoutWindow& built, const ControlSpec& spec, const QWidget& label) {
+    QString before;
+    for (const Control other : spec.readAfter) {
+        const QWidget* widget = other == Control{} ? nullptr : built.control(other);
+        if (widget != nullptr && !widget->isHidden()) {
+            before = widget->accessibleName();
+            break;
+        }
+    }
+    const auto* text = qobject_cast<const QLabel*>(&label);
+    return before + (text != nullptr ? text->text() : QString());
+}
+
+}  // namespace
+
 QtWindowToolkit::QtWindowToolkit(double scale) : scale_(scale) {}
 QtWindowToolkit::~QtWindowToolkit() = default;
 
@@ -68,12 +86,19 @@ void QtWindowToolkit::setBackColor(WindowId id, Control control, Colour colour) 
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, toQColor(colour));
     label->setPalette(palette);
+    if (const ControlSpec* spec = layoutOf(id).find(control); spec != nullptr && spec->markable)
+        setLabelMarked(*label, spec->markedBy(colour));
 }
 
 void QtWindowToolkit::setVisible(WindowId id, Control control, bool visible) {
     LayoutWindow* built = window(id);
     if (built == nullptr) return;
-    if (QWidget* shown = built->control(control)) shown->setVisible(visible);
+    QWidget* shown = built->control(control);
+    if (shown == nullptr) return;
+    if (const ControlSpec* spec = layoutOf(id).find(control);
+        spec != nullptr && spec->live != Live::Off)
+        shown->setAccessibleName(visible ? liveSentence(*built, *spec, *shown) : QString());
+    shown->setVisible(visible);
 }
 
 void QtWindowToolkit::setText(WindowId id, Control control, std::string_view text) {
