@@ -15,15 +15,7 @@ using testing::RecordingToolkit;
 using testing::ScriptedRandom;
 
 // The modes as the figures name them.
-inline constexpr struct {
-    const char* name;
-    GameMode mode;
-} kModes[] = {
-    {"TimesTable", GameMode::TimesTable},
-    {"TwoByOne", GameMode::TwoByOne},
-    {"TwoThreeByOne", GameMode::TwoThreeByOne},
-    {"TwoByTwo", GameMode::TwoByTwo},
-};
+inline constexpr const auto& kModes = kMatchKinds;
 
 enum class Pupil { KnowsEveryAnswer, MissesEveryProblemFirst };
 

@@ -64,11 +64,11 @@ class Session {
     bool ended() const { return toolkit_.ended(); }
 
     void apply(std::uint8_t target, std::uint8_t action) {
-        const int window = target % 5;
+        const std::size_t window = target % kWindowCount;
         if (window == 0) {
             applyToMenu(action);
         } else {
-            applyToGame(kGameModes[static_cast<std::size_t>(window - 1)], action);
+            applyToGame(kGameModes[window - 1], action);
         }
         toolkit_.clearJournal();
     }
@@ -85,16 +85,14 @@ class Session {
     static constexpr WindowId kMenu = WindowId::Form1;
 
     void applyToMenu(std::uint8_t action) {
-        switch (action % 6) {
-            case 4:
-                toolkit_.menu(kMenu, MenuItem::MENU_END);
-                return;
-            case 5:
-                toolkit_.close(kMenu);
-                return;
-            default:
-                toolkit_.click(kMenu, menuButtonOf(kGameModes[action % 6]));
-                return;
+        // A menu button each, then "おわる" and the close box.
+        const std::size_t choice = action % (kGameModes.size() + 2);
+        if (choice < kGameModes.size()) {
+            toolkit_.click(kMenu, menuButtonOf(kGameModes[choice]));
+        } else if (choice == kGameModes.size()) {
+            toolkit_.menu(kMenu, MenuItem::MENU_END);
+        } else {
+            toolkit_.close(kMenu);
         }
     }
 

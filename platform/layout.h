@@ -20,6 +20,10 @@ struct FontSpec {
     double points = 0;        // 0 with an empty family: the default size too
 };
 
+constexpr FontSpec pGothic(double points) {
+    return {kPGothic, points};
+}
+
 enum class Alignment : std::uint8_t { Left, Center, Right };
 
 // How a screen reader is told that a control changed: Polite when it has finished speaking,
@@ -47,6 +51,7 @@ struct ControlSpec {
     // What a screen reader calls the control ("くまの カード 17"); empty where its own text says
     // enough or it is never seen.
     std::string_view accessibleName{};
+    char key = 0;  // the keyboard key ('0' to '9') that clicks the button; 0: none
     // A card cell: kMarkColour as its back colour marks it.
     bool markable = false;
     Live live = Live::Off;
@@ -84,8 +89,11 @@ struct WindowLayout {
     std::optional<MenuItem> firstFocus{};
 
     const ControlSpec* find(Control control) const;
+    // The control a key clicks; nullptr when none does.
+    const ControlSpec* findKey(char key) const;
 };
 
+// Defined with the game, whose data the layouts are.
 const WindowLayout& layoutOf(WindowId id);
 
 }  // namespace mirupot

@@ -6,7 +6,7 @@
 namespace mirupot {
 
 void ColumnWindow::chooseLevel(MenuItem item) {
-    if (!isTwoByTwo()) return;
+    if (!partialProductHints()) return;
     if (item == MenuItem::L1) {
         state_.hintLevel = 1;
         // After a win the board holds no problem to work from.

@@ -62,15 +62,16 @@ void ColumnWindow::MAIN() {
 }
 
 void ColumnWindow::showMultiplicand(int multiplicand) {
-    // Form4's multiplicands have two digits; its hundreds place stays empty.
-    setCaption(kMultiplicandHundreds,
-               !isTwoByTwo() && multiplicand >= 100 ? digitText(multiplicand / 100) : "");
+    // Where multiplicands have two digits the hundreds place stays empty.
+    setCaption(kMultiplicandHundreds, kind().multiplicandDigits >= 3 && multiplicand >= 100
+                                          ? digitText(multiplicand / 100)
+                                          : "");
     setCaption(kMultiplicandTens, digitText(multiplicand / 10 % 10));
     setCaption(kMultiplicandOnes, digitText(multiplicand % 10));
 }
 
 void ColumnWindow::showMultiplier(int multiplier) {
-    if (!isTwoByTwo()) {
+    if (!twoDigitMultiplier()) {
         setCaption(kMultiplier, blankNumber(multiplier));
         return;
     }
@@ -78,7 +79,7 @@ void ColumnWindow::showMultiplier(int multiplier) {
     state_.multiplierOnesDigit = int16(multiplier % 10);
     setCaption(kMultiplier, digitText(state_.multiplierTensDigit));
     setCaption(kMultiplierOnes, digitText(state_.multiplierOnesDigit));
-    if (state_.hintLevel == 1) BUBUNSEKI();
+    if (partialProductHints() && state_.hintLevel == 1) BUBUNSEKI();
 }
 
 void ColumnWindow::takeProduct(int product) {

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "match/board_controls.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/label_text.h"
@@ -56,13 +55,12 @@ QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, QWidget*
     return label;
 }
 
-QWidget* makeButton(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
+QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
     auto* button = new QPushButton(toQString(spec.text), parent);
     // The digits are typed, through the window, and their buttons take no focus. The others are
     // reached with Tab and pressed with Space; a click leaves none, so that Space or Enter
     // afterwards presses nothing.
-    const bool digit = layout.id != WindowId::Form1 && digitOfButton(spec.control) >= 0;
-    button->setFocusPolicy(digit ? Qt::NoFocus : Qt::TabFocus);
+    button->setFocusPolicy(spec.key != 0 ? Qt::NoFocus : Qt::TabFocus);
     button->setAutoDefault(false);
     return button;
 }
@@ -100,7 +98,7 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
             widget = makeLabel(spec, layout, clientArea);
             break;
         case ControlKind::Command:
-            widget = makeButton(spec, layout, clientArea);
+            widget = makeButton(spec, clientArea);
             break;
         case ControlKind::Text:
             widget = makeTextBox(spec, layout, clientArea);
