@@ -66,9 +66,9 @@ void GameWindow::closeRequested() {
 void GameWindow::beginMatch() {
     play(Cue::Chime, PlayMode::Sync);
     context_.speakCountdown = 1;
-    state_.matchOver = 0;
-    state_.missedThisProblem = 0;
-    state_.turn = 0;
+    state_.matchOver = false;
+    state_.missedThisProblem = false;
+    state_.turn = Side::Left;
 }
 
 void GameWindow::SAISHO() {
@@ -91,7 +91,7 @@ void GameWindow::MENU_END() {
 
 void GameWindow::KIRIKAE() {
     // The arrows point at the side to answer next, whatever this answer earns.
-    if (state_.turn == 0) {
+    if (state_.turn == Side::Left) {
         setVisible(kRightTurnArrow, true);
         setVisible(kLeftTurnArrow, false);
     } else {
@@ -99,25 +99,25 @@ void GameWindow::KIRIKAE() {
         setVisible(kRightTurnArrow, false);
     }
 
-    if (state_.missedThisProblem != 1) {
-        const int first = firstCellOf(state_.turn == 0 ? Side::Left : Side::Right);
+    if (!state_.missedThisProblem) {
+        const int first = firstCellOf(state_.turn);
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardNumbers[number] == state_.currentProduct) {
-                state_.cardMarks[number] = kMarked;
+            if (state_.cardNumbers[cellIndex(number)] == state_.currentProduct) {
+                state_.cardMarked[cellIndex(number)] = true;
                 play(Cue::Chime, PlayMode::Sync);
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), kMarkColour);
+            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), kMarkColour);
         }
     }
-    state_.missedThisProblem = 0;
+    state_.missedThisProblem = false;
 
     if (anyLineComplete(state_)) {
         HYOUJI();
         return;
     }
-    state_.turn = state_.turn == 0 ? 1 : 0;
+    state_.turn = otherSide(state_.turn);
 }
 
 void GameWindow::HYOUJI() {
@@ -125,8 +125,8 @@ void GameWindow::HYOUJI() {
     setText(kMessage, kBingoComplete);
     play(Cue::Chime, PlayMode::Sync);
     emptyAll(problemArea_.emptiedByWin);
-    state_.matchOver = 1;
-    setVisible(state_.turn != 0 ? kRightWinner : kLeftWinner, true);
+    state_.matchOver = true;
+    setVisible(state_.turn == Side::Right ? kRightWinner : kLeftWinner, true);
     setAllVisible(problemArea_.hiddenByWin, false);
     setVisible(kWinText, true);
     showButtons(false);
@@ -134,11 +134,11 @@ void GameWindow::HYOUJI() {
 
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
-        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[cellIndex(number)]));
 }
 
 void GameWindow::clearMarks() {
-    for (int number = kFirstCell; number <= kCells; ++number) state_.cardMarks[number] = 0;
+    state_.cardMarked.fill(false);
 }
 
 void GameWindow::showButtons(bool visible) {

@@ -8,7 +8,7 @@ namespace mirupot {
 
 // Every digit button: the digit is judged against its place the moment it is pressed.
 void ColumnWindow::pressDigit(int digit) {
-    if (state_.problemOpen != 1) return;
+    if (!state_.problemOpen) return;
     const int digits = state_.productDigits;
     const int place = state_.entryCount;
     if (digits < 2 || digits > static_cast<int>(kAnswerPlaces.size()) || place < 0 ||
@@ -70,10 +70,11 @@ void ColumnWindow::KOTAE() {
 }
 
 void ColumnWindow::MATIGAI() {
-    state_.missedThisProblem = 1;
+    state_.missedThisProblem = true;
     for (const Control label : kAnswerRow) setCaption(label, "");
     // At level 1 the hint stays on the board.
-    if (partialProductHints() && state_.hintLevel != 1) clearPartialProducts();
+    if (partialProductHints() && state_.hintLevel != HintLevel::PartialProducts)
+        clearPartialProducts();
     state_.entryCount = 0;
     play(Cue::Buzzer, PlayMode::Sync);
     copyPicture(kPlainFace, kFace);

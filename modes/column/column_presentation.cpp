@@ -27,9 +27,9 @@ int digitCount(int value) {
 }  // namespace
 
 void ColumnWindow::MAIN() {
-    if (state_.matchOver == 1) return;
+    if (state_.matchOver) return;
     // Also after a restart in the middle of an answer, the entry begins at the highest place.
-    state_.problemOpen = 1;
+    state_.problemOpen = true;
     state_.entryCount = 0;
     setVisible(kFirstRedMark, false);
     setVisible(kSecondRedMark, false);
@@ -43,11 +43,11 @@ void ColumnWindow::MAIN() {
     ++state_.problemIndex;
     if (state_.problemIndex > kColumnProblems) {
         showPrompt(kDraw);
-        state_.problemOpen = 0;
+        state_.problemOpen = false;
         return;
     }
 
-    const Problem& problem = state_.problems[static_cast<std::size_t>(state_.problemIndex)];
+    const Problem& problem = state_.problems[problemSlot(state_.problemIndex)];
     showMultiplicand(problem.multiplicand);
     showMultiplier(problem.multiplier);
     takeProduct(problem.multiplicand * problem.multiplier);
@@ -79,7 +79,7 @@ void ColumnWindow::showMultiplier(int multiplier) {
     state_.multiplierOnesDigit = int16(multiplier % 10);
     setCaption(kMultiplier, digitText(state_.multiplierTensDigit));
     setCaption(kMultiplierOnes, digitText(state_.multiplierOnesDigit));
-    if (partialProductHints() && state_.hintLevel == 1) BUBUNSEKI();
+    if (partialProductHints() && state_.hintLevel == HintLevel::PartialProducts) BUBUNSEKI();
 }
 
 void ColumnWindow::takeProduct(int product) {

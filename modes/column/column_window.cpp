@@ -46,7 +46,7 @@ ColumnWindow::ColumnWindow(GameMode mode, GameContext context)
 
 void ColumnWindow::HAJIMARI() {
     beginMatch();
-    if (partialProductHints()) state_.hintLevel = 0;
+    if (partialProductHints()) state_.hintLevel = HintLevel::WithoutPartialProducts;
     SAISHO();
     SAKUSEI();
     dealColumnCards(context_.random, state_);
@@ -55,8 +55,8 @@ void ColumnWindow::HAJIMARI() {
     cls();
     state_.problemIndex = 0;
     state_.problemsShown = 0;
-    if (partialProductHints()) state_.hintLevel = 0;
-    state_.problemOpen = 1;
+    if (partialProductHints()) state_.hintLevel = HintLevel::WithoutPartialProducts;
+    state_.problemOpen = true;
     for (const Control label : {kMultiplicandTens, kMultiplicandOnes, kAnswerTens, kAnswerOnes})
         setCaption(label, "");
     setText(kMessage, "");

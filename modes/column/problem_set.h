@@ -10,8 +10,6 @@
 
 namespace mirupot {
 
-inline constexpr int kColumnProblems = 32;
-
 constexpr const DrawRule& drawRuleOf(GameMode mode) {
     return kindOf(mode).draw;
 }
@@ -19,9 +17,8 @@ constexpr const DrawRule& drawRuleOf(GameMode mode) {
 // The problem a draw gives in a mode, or nothing when the mode rejects the draw.
 std::optional<Problem> problemFromDraw(GameMode mode, int draw);
 
-// Problems 1..32 of a match, each from its own draw, the random source reseeded before every draw
+// The 32 problems of a match, each from its own draw, the random source reseeded before every draw
 // (rejected ones included).
-void makeProblemSet(GameMode mode, RandomSource& random,
-                    std::array<Problem, kColumnProblems + 1>& problems);
+void makeProblemSet(GameMode mode, RandomSource& random, ColumnProblems& problems);
 
 }  // namespace mirupot
