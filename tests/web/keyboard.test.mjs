@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 
 import {focusedControl} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {digitsOf, readBoard, RED, waitIdle, win} from './support/game.mjs';
+import {control, digitsOf, readBoard, RED, waitIdle, win} from './support/game.mjs';
 import {useShortSounds} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -125,4 +125,18 @@ gameTest(
         assert.equal(await press(page, 'ArrowDown'), 'Form4 menu L2');
         assert.equal(await press(page, 'Enter'), 'Form4 menu HINT');
         assert.ok(!(await win(page, 'Form4').getByRole('menu').isVisible()));
+    });
+
+gameTest(
+    env, 'The focus follows the windows for the mouse too, its ring shown only after a key', {},
+    async ({page}) => {
+        await waitIdle(page);
+        const ring = () =>
+            page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+        await control(page, 'Form1', 'Command14').click();
+        await waitIdle(page);
+        assert.equal(await focusedControl(page), 'Form5 menu HAJIMARI');
+        assert.equal(await ring(), 'none');
+        assert.equal(await press(page, 'Tab'), 'Form5 menu MENU_END');
+        assert.notEqual(await ring(), 'none');
     });
