@@ -40,4 +40,20 @@ void makeLiveLabel(QLabel& label) {
     label.setProperty(kLive, true);
 }
 
+void announce(QWidget& window, const QString& text) {
+    static const QString kName = QStringLiteral("announcer");
+    auto* announcer = window.findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr) {
+        announcer = new QLabel(&window);
+        announcer->setObjectName(kName);
+        announcer->setGeometry(0, 0, 0, 0);
+        makeLiveLabel(*announcer);
+    }
+    announcer->hide();
+    const QString said = text.trimmed();
+    if (said.isEmpty()) return;
+    announcer->setAccessibleName(said);
+    announcer->show();
+}
+
 }  // namespace mirupot

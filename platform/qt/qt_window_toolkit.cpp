@@ -12,6 +12,7 @@
 #include "platform/qt/hold_input.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/layout_window.h"
+#include "platform/qt/live_label.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_colour.h"
@@ -105,6 +106,11 @@ void QtWindowToolkit::setText(WindowId id, Control control, std::string_view tex
     auto* box = widget<QLineEdit>(id, control);
     if (box == nullptr) return;
     box->setText(toQString(text));
+    // Orca reads a text box's changes only while it has the focus, and Qt 6.4 cannot make it a
+    // live region.
+    if (const ControlSpec* spec = layoutOf(id).find(control);
+        spec != nullptr && spec->live != Live::Off)
+        announce(*window(id), box->text());
     // Show the text from its start, as a box too narrow for it does.
     box->setCursorPosition(0);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader gets from the real program over AT-SPI, driven by real X key presses:
-the focus on the menu's buttons, the message line's changes as they happen, a marked card cell
-read differently from an unmarked one, and the win said as one sentence when it shows.
+the focus on the menu's buttons, the message line's changes as they happen (as text changes and
+as notifications, which Orca reads out), a marked card cell read differently from an unmarked
+one, and the win said as one sentence when it shows.
 
 Run by screen_reader.sh inside its X display and session bus; prints PASS or FAIL: why."""
 import subprocess
@@ -115,6 +116,14 @@ def heard_since(start, kind, name, text=None):
         for e in events[start:])
 
 
+def notice(e):
+    return e[0] == 'object:state-changed:showing' and e[1] == 'notification'
+
+
+def win_notice(e):
+    return notice(e) and e[2].endswith('かちです！')
+
+
 PLACES = ['百のくらい', '十のくらい', '一のくらい']
 
 
@@ -145,9 +154,12 @@ pump(0.5)
 
 start = len(events)
 key('alt+h')
-until('the message line\'s prompt was not heard after はじめる',
+until('the message line\'s prompt did not change after はじめる',
       heard_since(start, 'object:text-changed:insert', 'メッセージ', 'おしてね'))
-print('heard the message line: ' + [e[3] for e in events[start:] if e[2] == 'メッセージ'][-1])
+# Orca reads a notification as it shows; a text box's changes only while it has the focus.
+said = until('the message line\'s prompt was not announced', lambda: [
+    e[2] for e in events[start:] if notice(e) and 'おしてね' in e[2]])
+print('announced the message line: ' + said[-1])
 
 multiplicand, multiplier = problem(form5)
 product = multiplicand * multiplier
@@ -173,19 +185,17 @@ if 'まる' in unmarked:
 for _ in range(40):
     if window_named('２位数　×　１位数') is None:
         fail('Form5 went away')
-    shown = [e for e in events if e[0] == 'object:state-changed:showing' and e[1] == 'notification']
-    if shown:
+    if any(win_notice(e) for e in events):
         break
     before = counter(form5)
     multiplicand, multiplier = problem(form5)
     start = len(events)
     key(*str(multiplicand * multiplier))
     until('the answer brought neither the next problem nor the win',
-          lambda: counter(form5) != before or any(
-              e[1] == 'notification' for e in events[start:]), 15)
+          lambda: counter(form5) != before or any(win_notice(e) for e in events[start:]), 15)
 else:
     fail('no win after 40 problems')
-notification = [e for e in events if e[1] == 'notification'][-1]
+notification = [e for e in events if win_notice(e)][-1]
 print(f'the win, shown: "{notification[2]}"')
 if notification[2] not in ('うさぎの　かちです！', 'くまの　かちです！'):
     fail(f'the win is heard as "{notification[2]}"')

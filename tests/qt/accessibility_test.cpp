@@ -144,5 +144,24 @@ TEST_F(AccessibilityTest, TheWinTextIsANotificationThatNamesTheWinner) {
     }
 }
 
+TEST_F(AccessibilityTest, TheMessageLineIsAnnouncedAsANotificationOfItsNewText) {
+    toolkit.show(WindowId::Form5);
+    toolkit.setText(WindowId::Form5, kMessage, "  十の くらいの かずを おしてね。");
+    auto* announcer = toolkit.windowWidget(WindowId::Form5)->findChild<QWidget*>("announcer");
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_TRUE(announcer->size().isEmpty());  // heard, never seen
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), QString("十の くらいの かずを おしてね。"));
+    // The counter is no live control: it announces nothing.
+    toolkit.setText(WindowId::Form5, kProblemCounter, " 2");
+    EXPECT_EQ(notice->text(QAccessible::Name), QString("十の くらいの かずを おしてね。"));
+    // An emptied message line says nothing.
+    toolkit.setText(WindowId::Form5, kMessage, "");
+    EXPECT_FALSE(announcer->isVisible());
+}
+
 }  // namespace
 }  // namespace mirupot
