@@ -16,18 +16,21 @@ class FirstOccurrences {
     }
 
     void take(int draw) {
-        if (complete() || !dans_.holdsProblem(draw) || seen_[draw]) return;
-        seen_[draw] = true;
+        if (complete() || !dans_.holdsProblem(draw) || seen_[slot(draw)]) return;
+        seen_[slot(draw)] = true;
         order_.push_back(static_cast<std::int16_t>(draw));
     }
 
     bool complete() const { return static_cast<int>(order_.size()) == dans_.problemCount(); }
-    std::vector<std::int16_t> take() && { return std::move(order_); }
+    std::vector<std::int16_t> result() && { return std::move(order_); }
 
   private:
     std::vector<std::int16_t> order_;
     DanSet dans_;
-    std::array<bool, kDrawRange + 1> seen_{};  // by the draw, 1 to kDrawRange
+    // Where a draw, 1 to kDrawRange, is noted in seen_.
+    static std::size_t slot(int draw) { return static_cast<std::size_t>(draw - 1); }
+
+    std::array<bool, kDrawRange> seen_{};
 };
 
 }  // namespace
@@ -40,7 +43,7 @@ std::vector<std::int16_t> makeProblemOrder(RandomSource& random, DanSet dans) {
     // Rarely a code is missing after them; draw on so that every match poses every problem. The
     // draws are refused alike whichever 段 are chosen, so fewer 段 only mean fewer codes.
     while (!order.complete()) order.take(drawFrom(random, kDrawRange));
-    return std::move(order).take();
+    return std::move(order).result();
 }
 
 }  // namespace mirupot
