@@ -17,6 +17,11 @@ async function press(page, key) {
     return focusedControl(page);
 }
 
+// Presses each key in turn, the focus after each where the table says.
+async function walk(page, steps) {
+    for (const [key, focus] of steps) assert.equal(await press(page, key), focus, `after ${key}`);
+}
+
 async function frontWindow(page) {
     return page.locator('section.window.front').getAttribute('data-window');
 }
@@ -26,8 +31,7 @@ gameTest(
     async ({page}) => {
         await waitIdle(page);
         assert.equal(await focusedControl(page), 'Form1 Command6');
-        assert.equal(await press(page, 'Tab'), 'Form1 Command14');
-        assert.equal(await press(page, 'Enter'), 'Form5 menu HAJIMARI');
+        await walk(page, [['Tab', 'Form1 Command14'], ['Enter', 'Form5 menu HAJIMARI']]);
         assert.equal(await frontWindow(page), 'Form5');
 
         // はじめる keeps the focus: the digits are typed wherever it is.
@@ -41,15 +45,15 @@ gameTest(
         assert.equal(after.counter, '2');
         assert.ok(after.cells.some((cell) => cell.back === RED), 'no cell marked');
 
-        assert.equal(await press(page, 'Tab'), 'Form5 menu MENU_END');
         // もどる: the focus goes back to the button that opened the window, and Tab goes on
         // from there.
-        assert.equal(await press(page, 'Enter'), 'Form1 Command14');
+        await walk(page, [['Tab', 'Form5 menu MENU_END'], ['Enter', 'Form1 Command14']]);
         assert.equal(await frontWindow(page), 'Form1');
-        assert.equal(await press(page, 'Tab'), 'Form1 Command9');
         // Opened again, with Space this time, the window has its match as it was.
-        assert.equal(await press(page, 'Shift+Tab'), 'Form1 Command14');
-        assert.equal(await press(page, 'Space'), 'Form5 menu HAJIMARI');
+        await walk(page, [
+            ['Tab', 'Form1 Command9'], ['Shift+Tab', 'Form1 Command14'],
+            ['Space', 'Form5 menu HAJIMARI']
+        ]);
         assert.equal((await readBoard(page, 'Form5')).counter, '2');
         // Alt with the underlined letter works from anywhere, the focus following the window.
         assert.equal(await press(page, 'Alt+KeyM'), 'Form1 Command14');
@@ -68,9 +72,10 @@ gameTest(
     env, 'The だん menu by keyboard: arrows, Home, End, Space, Enter, Esc, Tab', {},
     async ({page}) => {
         await waitIdle(page);
-        assert.equal(await press(page, 'Enter'), 'Form7 menu HAJIMARI');
-        assert.equal(await press(page, 'Tab'), 'Form7 menu MENU_END');
-        assert.equal(await press(page, 'Tab'), 'Form7 menu DAN');
+        await walk(page, [
+            ['Enter', 'Form7 menu HAJIMARI'], ['Tab', 'Form7 menu MENU_END'],
+            ['Tab', 'Form7 menu DAN']
+        ]);
         const dan = win(page, 'Form7').locator('nav.menubar [data-menu="DAN"]');
         const list = win(page, 'Form7').getByRole('menu');
 
@@ -100,14 +105,14 @@ gameTest(
         assert.ok(!(await list.isVisible()));
         // Down arrow opens it too. The last item, ぜんぶ, is a command: chosen, it checks all
         // nine and closes the list, the focus back on だん.
-        assert.equal(await press(page, 'ArrowDown'), 'Form7 menu DAN1');
-        assert.equal(await press(page, 'End'), 'Form7 menu ZENBU');
-        assert.equal(await press(page, 'Enter'), 'Form7 menu DAN');
+        await walk(page, [
+            ['ArrowDown', 'Form7 menu DAN1'], ['End', 'Form7 menu ZENBU'],
+            ['Enter', 'Form7 menu DAN']
+        ]);
         assert.equal(await checked(page), all);
         assert.ok(!(await list.isVisible()));
         // Up arrow opens it on its last item; Tab closes it and goes on from だん.
-        assert.equal(await press(page, 'ArrowUp'), 'Form7 menu ZENBU');
-        assert.equal(await press(page, 'Tab'), 'Form7 button');
+        await walk(page, [['ArrowUp', 'Form7 menu ZENBU'], ['Tab', 'Form7 button']]);
         assert.ok(!(await list.isVisible()));
         assert.equal(await dan.getAttribute('aria-expanded'), 'false');
     });
@@ -116,14 +121,12 @@ gameTest(
     env, 'A level chosen from レベル\'s list gives the focus back to レベル', {},
     async ({page}) => {
         await waitIdle(page);
-        assert.equal(await press(page, 'Tab'), 'Form1 Command14');
-        assert.equal(await press(page, 'Tab'), 'Form1 Command9');
-        assert.equal(await press(page, 'Tab'), 'Form1 Command10');
-        assert.equal(await press(page, 'Enter'), 'Form4 menu HAJIMARI');
         // Alt with its letter opens the list on its first item.
-        assert.equal(await press(page, 'Alt+KeyL'), 'Form4 menu L1');
-        assert.equal(await press(page, 'ArrowDown'), 'Form4 menu L2');
-        assert.equal(await press(page, 'Enter'), 'Form4 menu HINT');
+        await walk(page, [
+            ['Tab', 'Form1 Command14'], ['Tab', 'Form1 Command9'], ['Tab', 'Form1 Command10'],
+            ['Enter', 'Form4 menu HAJIMARI'], ['Alt+KeyL', 'Form4 menu L1'],
+            ['ArrowDown', 'Form4 menu L2'], ['Enter', 'Form4 menu HINT']
+        ]);
         assert.ok(!(await win(page, 'Form4').getByRole('menu').isVisible()));
     });
 
