@@ -191,3 +191,37 @@ for (const [what, width, height, deviceScaleFactor] of [
             }
         });
 }
+
+// The classroom display's full screen, from the menu bar's button or F11, and back by the same
+// or by Esc, in the menu and in a game window.
+for (const {form, enter, leave} of
+         [{form: 'Form1', enter: 'button', leave: 'button'},
+          {form: 'Form5', enter: 'F11', leave: 'F11'},
+          {form: 'Form7', enter: 'button', leave: 'Escape'},
+]) {
+    gameTest(env, `${form}: full screen by ${enter}, back by ${leave}`, {}, async (session) => {
+        const {page} = session;
+        if (form !== 'Form1') {
+            await openWindow(page, form);
+            await waitIdle(page);
+        }
+        const button = page.locator(`section.window[data-window="${form}"] button.fullscreen`);
+        assert.ok(await button.isVisible(), 'the full-screen button shows');
+        const press = async (how) => {
+            if (how === 'button')
+                await button.click();
+            else
+                await page.keyboard.press(how);
+        };
+        const inFullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+        await press(enter);
+        await page.waitForFunction(
+            () => document.fullscreenElement === document.documentElement, null, {timeout: 5000});
+        const screen = await page.evaluate(() => [window.innerWidth, screen.width]);
+        assert.equal(screen[0], screen[1], 'the page is as wide as the screen');
+        await press(leave);
+        await page.waitForFunction(
+            () => document.fullscreenElement === null, null, {timeout: 5000});
+        assert.equal(await inFullScreen(), false);
+    });
+}
