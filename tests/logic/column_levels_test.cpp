@@ -161,7 +161,7 @@ TEST_F(ColumnLevels, LevelOneBeforeTheFirstMatchOnlySetsTheLevelUntilTheStart) {
     const auto before = board.toolkit.mark();
     ASSERT_TRUE(board.choose(MenuItem::L1));
     EXPECT_TRUE(board.toolkit.since(before).empty());
-    EXPECT_EQ(board.state().hintLevel, 1);
+    EXPECT_EQ(board.state().hintLevel, HintLevel::PartialProducts);
     startWith({{99, 99}});
     EXPECT_EQ(board.partialProducts(), kNone);
 }

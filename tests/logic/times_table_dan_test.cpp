@@ -121,10 +121,12 @@ TEST(DanCardFill, KeepsADrawExactlyWhenItIsAProductOfTheChosenDan) {
     for (const auto& c : cases) {
         ScriptedRandom random;
         for (int draw = 0; draw < 1000; ++draw) random.queueDraw(draw % 100 + 1, 100);
-        std::array<std::int16_t, 34> cells{};
+        std::array<std::int16_t, kCells> cells{};
         fillTimesTableCards(cells, random, setOf(c.dans));
-        for (std::size_t cell = 1; cell <= 32; ++cell)
-            EXPECT_EQ(cells[cell], c.kept[(cell - 1) % c.kept.size()]) << "cell " << cell;
+        for (int cell = 1; cell <= 32; ++cell) {
+            EXPECT_EQ(cells[cellIndex(cell)], c.kept[cellIndex(cell) % c.kept.size()])
+                << "cell " << cell;
+        }
     }
 }
 
@@ -200,14 +202,14 @@ std::vector<std::string> playedJournal(Form7Bench& bench) {
     EXPECT_TRUE(toolkit.menu(kForm7, MenuItem::HAJIMARI));
     for (int problem = 1; problem <= 82 && toolkit.visible(kForm7, Command(2)); ++problem) {
         const int product = bench.window.state().currentProduct;
-        if (bench.window.state().problemOpen != 1) break;
+        if (!bench.window.state().problemOpen) break;
         toolkit.tick(kForm7);
         if (problem % 3 == 0) toolkit.click(kForm7, Command(2));
         if (product >= 10) toolkit.click(kForm7, Command(product / 10 + 2));
         toolkit.click(kForm7, Command(product % 10 + 2));
     }
     const MatchState& state = bench.window.state();
-    EXPECT_TRUE(state.matchOver == 1 || state.problemOpen == 0) << "the match did not end";
+    EXPECT_TRUE(state.matchOver || !state.problemOpen) << "the match did not end";
     return toolkit.since(mark);
 }
 
@@ -256,8 +258,7 @@ TEST(DanAllNine, CardsAndOrderAreThoseOfTheWholeTimesTablesFromTheSameDraws) {
         Form7Bench bench(random);
         ASSERT_TRUE(bench.toolkit.menu(kForm7, MenuItem::HAJIMARI));
         const MatchState& state = bench.window.state();
-        EXPECT_EQ(std::vector<int>(state.cardNumbers.begin() + 1, state.cardNumbers.begin() + 33),
-                  cards);
+        EXPECT_EQ(std::vector<int>(state.cardNumbers.begin(), state.cardNumbers.end()), cards);
         EXPECT_EQ(std::vector<int>(state.problemOrder.begin() + 1, state.problemOrder.end()),
                   order);
     }
