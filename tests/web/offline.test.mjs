@@ -75,6 +75,59 @@ test(
         }
     });
 
+// The network gone just as the first visit's service worker starts to install: the menu shows,
+// nothing is kept. Once the network is back the page tries again, and from then on the game
+// starts offline.
+test(
+    'a first visit cut short by the network keeps the game for offline use once the network is back',
+    {timeout: 60000}, async () => {
+        const server = await startStaticServer(SITE_DIR);
+        let cut = false;
+        server.drop = (path) => {
+            if (path === '/sw.js') {
+                cut = true;
+                return false;
+            }
+            return cut;
+        };
+        const session = await openGame(env.browser, server.url);
+        const {page, context} = session;
+        const registered = () =>
+            page.evaluate(async () => Boolean(await navigator.serviceWorker.getRegistration()));
+        try {
+            await context.setOffline(true);
+            // Its install has failed and the registration is gone.
+            await page.waitForFunction(async () => {
+                const registration = await navigator.serviceWorker.getRegistration();
+                return !registration && !navigator.serviceWorker.controller;
+            }, null, {timeout: 15000, polling: 100});
+            assert.equal(await registered(), false);
+            assert.ok(cut, 'the service worker was asked for');
+
+            server.drop = () => false;
+            await context.setOffline(false);
+            await page
+                .waitForFunction(
+                    async () => (await navigator.serviceWorker.getRegistration())?.active?.state ===
+                        'activated',
+                    null, {timeout: 15000, polling: 100})
+                .catch(() => assert.fail('no service worker installed once the network was back'));
+
+            await server.close();
+            await context.setOffline(true);
+            await page.reload();
+            await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
+            const board = await startMatch(page, 'Form5');
+            assert.equal(board.counter, '1');
+        } catch (error) {
+            error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
+            throw error;
+        } finally {
+            await context.close();
+            await server.close();
+        }
+    });
+
 gameTest(
     env, 'the manifest makes it installable: name, start address, standalone, icons that exist', {},
     async (session) => {
