@@ -92,26 +92,32 @@ test(
         };
         const session = await openGame(env.browser, server.url);
         const {page, context} = session;
-        const registered = () =>
-            page.evaluate(async () => Boolean(await navigator.serviceWorker.getRegistration()));
+        // Until the page says so, for 15 s at most.
+        const until = async (what, pageFunction) => {
+            for (const end = Date.now() + 15000; !(await page.evaluate(pageFunction));) {
+                if (Date.now() > end) assert.fail(what);
+                await new Promise((done) => setTimeout(done, 100));
+            }
+        };
         try {
             await context.setOffline(true);
-            // Its install has failed and the registration is gone.
-            await page.waitForFunction(async () => {
+            for (const end = Date.now() + 15000; !cut;) {
+                if (Date.now() > end) assert.fail('the service worker was never asked for');
+                await new Promise((done) => setTimeout(done, 50));
+            }
+            // Time for its install to fail.
+            await new Promise((done) => setTimeout(done, 1000));
+            await until('the cut-short install left a service worker', async () => {
                 const registration = await navigator.serviceWorker.getRegistration();
                 return !registration && !navigator.serviceWorker.controller;
-            }, null, {timeout: 15000, polling: 100});
-            assert.equal(await registered(), false);
-            assert.ok(cut, 'the service worker was asked for');
+            });
 
             server.drop = () => false;
             await context.setOffline(false);
-            await page
-                .waitForFunction(
-                    async () => (await navigator.serviceWorker.getRegistration())?.active?.state ===
-                        'activated',
-                    null, {timeout: 15000, polling: 100})
-                .catch(() => assert.fail('no service worker installed once the network was back'));
+            await until(
+                'no service worker installed once the network was back',
+                async () => (await navigator.serviceWorker.getRegistration())?.active?.state ===
+                    'activated');
 
             await server.close();
             await context.setOffline(true);
