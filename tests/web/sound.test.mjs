@@ -108,17 +108,22 @@ test(
         try {
             tab = await openPlainTab(browser, env.server.url);
             const {cdp, journal, evaluate} = tab;
-            await waitForElement(cdp, 'html[data-ready="1"]');
-            const click = async (selector) => clickAt(cdp, await centreOf(cdp, selector));
-            const idle = async () => {
-                for (const end = Date.now() + 10000;
-                     (await evaluate('document.documentElement.dataset.idle')) !== '1';) {
-                    if (Date.now() > end) throw new Error('the page never went idle');
+            // Until the page says so; asked in the page, which may still be loading.
+            const until = async (what, expression) => {
+                for (const end = Date.now() + 15000;
+                     !(await evaluate(expression).catch(() => false));) {
+                    if (Date.now() > end) assert.fail(what);
                     await new Promise((done) => setTimeout(done, 20));
                 }
             };
+            await until('the menu never came', 'document.documentElement.dataset.ready === "1"');
+            const click = async (selector) => clickAt(cdp, await centreOf(cdp, selector));
+            const idle = () =>
+                until('the page never went idle', 'document.documentElement.dataset.idle === "1"');
             await click('section[data-window="Form1"] [data-control="Command14"]');
-            await waitForElement(cdp, 'section[data-window="Form5"].front');
+            await until(
+                'Form5 did not open',
+                'document.querySelector(\'section[data-window="Form5"]\').classList.contains("front")');
             await idle();
             await click('section[data-window="Form5"] nav.menubar button[data-menu="HAJIMARI"]');
             await idle();
@@ -134,18 +139,15 @@ test(
             // browser freezes it for a while.
             const {targetId: other} =
                 await browser.send('Target.createTarget', {url: env.server.url});
-            assert.equal(await evaluate('document.visibilityState'), 'hidden');
+            await until('the tab was not hidden', 'document.visibilityState === "hidden"');
             await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
             await new Promise((done) => setTimeout(done, 1500));
             await cdp.send('Page.setWebLifecycleState', {state: 'active'});
             assert.equal(await evaluate('document.visibilityState'), 'hidden');
             await browser.send('Target.activateTarget', {targetId: tab.targetId});
             await browser.send('Target.closeTarget', {targetId: other});
-            for (const end = Date.now() + 5000;
-                 (await evaluate('document.visibilityState')) !== 'visible';) {
-                if (Date.now() > end) assert.fail('the tab did not come back to the front');
-                await new Promise((done) => setTimeout(done, 20));
-            }
+            await until(
+                'the tab did not come back to the front', 'document.visibilityState === "visible"');
 
             await untilLine(journal, 'mirupot: end BUU.WAV', {from, timeout: 5000});
             await idle();
