@@ -183,10 +183,8 @@ class Session {
                 expect(toolkit_.menuChecked(id, danItem(dan)) == form7->dans().contains(dan),
                        "a 段 is checked exactly when it is chosen", mode);
             }
-            for (int k = 1; k <= s.problemCount; ++k) {
-                expect(s.problemOrder[static_cast<std::size_t>(k)] != 0,
-                       "every problem of the match is in the order", mode);
-            }
+            expect(s.problemOrder.size() == static_cast<std::size_t>(s.problemCount),
+                   "every problem of the match is in the order", mode);
             // Each wrong ones digit counts as a press: the count has no upper bound of its own.
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);

@@ -200,11 +200,9 @@ constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "�
 constexpr std::array kDigitNames{"すうじ ０", "すうじ １", "すうじ ２", "すうじ ３", "すうじ ４",
                                  "すうじ ５", "すうじ ６", "すうじ ７", "すうじ ８", "すうじ ９"};
 
-// Cell k of the Left card is "うさぎの カード k"; the Right card counts on from 17. Index 0 is
-// no cell.
+// Cell k of the Left card is "うさぎの カード k"; the Right card counts on from 17.
 // clang-format off
-constexpr std::array<std::string_view, 33> kCellNames{
-    "",
+constexpr std::array<std::string_view, kCells> kCellNames{
     "うさぎの カード 1", "うさぎの カード 2", "うさぎの カード 3", "うさぎの カード 4",
     "うさぎの カード 5", "うさぎの カード 6", "うさぎの カード 7", "うさぎの カード 8",
     "うさぎの カード 9", "うさぎの カード 10", "うさぎの カード 11", "うさぎの カード 12",
@@ -251,7 +249,7 @@ void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
                                 .fore = colours::WindowText,
                                 .alignment = Alignment::Center,
                                 .border = true,
-                                .accessibleName = kCellNames[static_cast<std::size_t>(number)]});
+                                .accessibleName = kCellNames[cellIndex(number)]});
         }
     }
 }

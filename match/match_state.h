@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace mirupot {
 
@@ -55,7 +56,7 @@ constexpr Side otherSide(Side side) {
     return side == Side::Left ? Side::Right : Side::Left;
 }
 
-// The record of one game window's match. Lists are used from index 1; index 0 is never used.
+// The record of one game window's match.
 struct MatchState {
     // All four modes.
     Side turn = Side::Left;  // whose card a right answer marks
@@ -84,8 +85,8 @@ struct MatchState {
     std::int16_t multiplierOnesDigit = 0;
 
     // TimesTable.
-    std::array<std::int16_t, 82> problemOrder{};  // codes 10 * a + b, 0 = empty
-    std::int16_t problemCount = 0;                // entries of problemOrder this match poses
+    std::vector<std::int16_t> problemOrder;  // codes 10 * a + b, in the order they are posed
+    std::int16_t problemCount = 0;           // the problems this match poses
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
     std::int16_t onesDigit = 0;

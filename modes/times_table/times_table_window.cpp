@@ -61,7 +61,7 @@ void TimesTableWindow::HAJIMARI() {
 }
 
 void TimesTableWindow::SAKUSEI() {
-    makeProblemOrder(state_.problemOrder, context_.random, dans_);
+    state_.problemOrder = makeProblemOrder(context_.random, dans_);
     state_.problemCount = int16(dans_.problemCount());
 }
 
@@ -77,13 +77,12 @@ void TimesTableWindow::MAIN() {
     setText(kProblemCounter, "");
 
     ++state_.problemIndex;
-    if (state_.problemIndex > state_.problemCount ||
-        state_.problemOrder[state_.problemIndex] == 0) {
+    if (state_.problemIndex > state_.problemCount) {
         showPrompt(kDraw);
         state_.problemOpen = false;
         return;
     }
-    const int code = state_.problemOrder[state_.problemIndex];
+    const int code = state_.problemOrder[problemSlot(state_.problemIndex)];
     state_.multiplicand = int16(multiplicandOf(code));
     state_.multiplier = int16(multiplierOf(code));
     setCaption(kMultiplicandBox, digitText(state_.multiplicand));

@@ -17,7 +17,7 @@
 namespace mirupot::testing {
 namespace {
 
-using Order = std::array<std::int16_t, 82>;
+using Order = std::vector<std::int16_t>;
 
 // The 36 different answers of 1 x 1 to 9 x 9.
 const std::set<int> kProducts{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14,
@@ -71,15 +71,10 @@ TEST_P(DanProblemOrder, HoldsEveryProblemOfTheChosenDanOnceAndNothingAfterThem) 
     const std::vector<int> expected = codesOf(GetParam().dans);
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         ScriptedRandom random(seed);
-        Order order{};
-        order.fill(77);
-        makeProblemOrder(order, random, setOf(GetParam().dans));
-        const auto end = order.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size());
-        std::vector<int> posed(order.begin() + 1, end);
+        const Order order = makeProblemOrder(random, setOf(GetParam().dans));
+        std::vector<int> posed(order.begin(), order.end());
         std::sort(posed.begin(), posed.end());
         EXPECT_EQ(posed, expected) << "seed " << seed;
-        EXPECT_TRUE(std::all_of(end, order.end(), [](std::int16_t code) { return code == 0; }))
-            << "seed " << seed;
     }
 }
 
@@ -90,10 +85,8 @@ TEST(DanProblemOrderDraws, CodesOfOtherDanArePassedOverLikeRepeats) {
     ScriptedRandom random;
     // Only the 3の段: 12, 99, 30 and the second 34 are passed over.
     for (const int draw : {34, 12, 35, 99, 34, 30, 31}) random.queueDraw(draw, 100);
-    Order order{};
-    makeProblemOrder(order, random, setOf({3}));
-    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 4),
-              (std::vector<int>{34, 35, 31}));
+    const Order order = makeProblemOrder(random, setOf({3}));
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 3), (std::vector<int>{34, 35, 31}));
 }
 
 TEST(DanProblemOrderDraws, WhenTheDrawsLackAProblemOfTheDanItIsDrawnOnUntilItTurnsUp) {
@@ -101,9 +94,8 @@ TEST(DanProblemOrderDraws, WhenTheDrawsLackAProblemOfTheDanItIsDrawnOnUntilItTur
     // 2000 draws running 1, 2, ..., 98, 1, ... hold 91 to 98 but never 99.
     for (int draw = 0; draw < 2000; ++draw) random.queueDraw(draw % 98 + 1, 100);
     for (const int draw : {100, 45, 99}) random.queueDraw(draw, 100);
-    Order order{};
-    makeProblemOrder(order, random, setOf({9}));
-    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 10),
+    const Order order = makeProblemOrder(random, setOf({9}));
+    EXPECT_EQ(std::vector<int>(order.begin(), order.end()),
               (std::vector<int>{91, 92, 93, 94, 95, 96, 97, 98, 99}));
     EXPECT_EQ(random.pending(), 0u);
 }
@@ -259,8 +251,7 @@ TEST(DanAllNine, CardsAndOrderAreThoseOfTheWholeTimesTablesFromTheSameDraws) {
         ASSERT_TRUE(bench.toolkit.menu(kForm7, MenuItem::HAJIMARI));
         const MatchState& state = bench.window.state();
         EXPECT_EQ(std::vector<int>(state.cardNumbers.begin(), state.cardNumbers.end()), cards);
-        EXPECT_EQ(std::vector<int>(state.problemOrder.begin() + 1, state.problemOrder.end()),
-                  order);
+        EXPECT_EQ(std::vector<int>(state.problemOrder.begin(), state.problemOrder.end()), order);
     }
 }
 
