@@ -62,7 +62,7 @@ TEST_F(AccessibilityTest, EveryControlIsHeardByTheNameInTheTable) {
     const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
     ASSERT_EQ(table.size(), 5);
     const QRegularExpression controlName(
-        QStringLiteral("^(Label|Image|Command|Text|Picture|Line)\\d+$"));
+        QStringLiteral("^(Label|Image|Command|Text|Picture|Line|List|Panel)\\d+$"));
     for (const WindowId window :
          {WindowId::Form1, WindowId::Form7, WindowId::Form5, WindowId::Form2, WindowId::Form4}) {
         const QString form = QString::fromStdString(windowName(window));

@@ -128,6 +128,12 @@ gameTest(
             await pressDigits(page, form, digitsOf(first.multiplicand * multiplier));
             await waitIdle(page);
             await note();
+            // The look back's panel over the board.
+            await clickMenu(page, form, 'FURIKAERI');
+            await waitIdle(page);
+            await note();
+            await control(page, form, 'Command15').click();
+            await waitIdle(page);
             if (form === 'Form5') {
                 await playToEnd(page, form);
                 await note();
