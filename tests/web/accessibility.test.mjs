@@ -1,10 +1,11 @@
 // What a screen reader finds on the board: the same Japanese names as the desktop gives its
 // controls, by the browser's own accessible-name computation, and the labels' current texts.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 
 import {accessibleNode} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {BINGO_TEXT, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
+import {BINGO_TEXT, clickMenu, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
 import {useShortSounds} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -175,4 +176,87 @@ gameTest(
         await waitIdle(page);
         const look = () => item.evaluate((el) => getComputedStyle(el).backgroundColor);
         assert.equal(await look(), 'rgba(0, 0, 0, 0)');
+    });
+// What a screen reader hears for each control of the window on show: the name the browser
+// computes, or for a plain label its text.
+async function heardControls(page, cdp, form) {
+    const texts = await page.evaluate((form) => {
+        const texts = {};
+        const section = document.querySelector(`section.window[data-window="${form}"]`);
+        for (const element of section.querySelectorAll('.client [data-control]'))
+            texts[element.dataset.control] = element.textContent;
+        return texts;
+    }, form);
+    const {root} = await cdp.send('DOM.getDocument', {depth: 0});
+    const {nodeIds} = await cdp.send('DOM.querySelectorAll', {
+        nodeId: root.nodeId,
+        selector: `section.window[data-window="${form}"] .client [data-control]`
+    });
+    const heard = {};
+    for (const nodeId of nodeIds) {
+        const {node} = await cdp.send('DOM.describeNode', {nodeId});
+        const attributes = node.attributes ?? [];
+        const name = attributes[attributes.indexOf('data-control') + 1];
+        const {nodes} =
+            await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
+        const ax = nodes[0];
+        if (!ax || ax.ignored) continue;
+        const computed = ax.name?.value ?? '';
+        const heardAs = computed !== ''  ? computed :
+            ax.role?.value === 'generic' ? texts[name] :
+                                           '';
+        if (heardAs !== '') heard[name] = heardAs;
+    }
+    return heard;
+}
+
+const NAMES =
+    JSON.parse(readFileSync(new URL('../screen_reader_names.json', import.meta.url), 'utf8'));
+// Shown only once a side has won, and then only the winner's picture.
+const AT_A_WIN_ONLY = ['Image9', 'Image10', 'Label37'];
+
+gameTest(
+    env, 'Every control is heard by the name in the table the desktop is checked against',
+    {before: useShortSounds, timeout: 120000}, async (session) => {
+        const {page, context} = session;
+        const cdp = await context.newCDPSession(page);
+        const heard = {Form1: await heardControls(page, cdp, 'Form1')};
+        for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
+            const seen = {};
+            const note = async () => Object.assign(seen, await heardControls(page, cdp, form));
+            await openWindow(page, form);
+            await waitIdle(page);
+            await note();
+            // The rabbit's turn, then the bear's once the first problem is answered.
+            const first = await startMatch(page, form, {open: false});
+            await note();
+            // Form4's multiplier has two places.
+            const ones = form === 'Form4' ? await control(page, form, 'Label42').textContent() : '';
+            const multiplier = Number(String(first.multiplier) + ones.trim());
+            await pressDigits(page, form, digitsOf(first.multiplicand * multiplier));
+            await waitIdle(page);
+            await note();
+            // The look back's panel over the board.
+            await clickMenu(page, form, 'FURIKAERI');
+            await waitIdle(page);
+            await note();
+            await control(page, form, 'Command15').click();
+            await waitIdle(page);
+            if (form === 'Form5') {
+                await playToEnd(page, form);
+                await note();
+            }
+            await clickMenu(page, form, 'MENU_END');
+            await waitIdle(page);
+            heard[form] = seen;
+        }
+        for (const [form, names] of Object.entries(NAMES)) {
+            for (const [name, expected] of Object.entries(names)) {
+                if (heard[form][name] === undefined && AT_A_WIN_ONLY.includes(name)) continue;
+                assert.equal(heard[form][name], expected, `${form} ${name}`);
+            }
+            for (const [name, as] of Object.entries(heard[form]))
+                assert.ok(
+                    name in names, `${form} ${name} is heard as "${as}", which the table lacks`);
+        }
     });

@@ -19,61 +19,118 @@ async function siteFiles() {
         .sort();
 }
 
+// A test on a server of its own, so that it can go away or lose its network: open() gives a
+// fresh page on it. On failure the end of that page's journal is shown.
+async function onOwnServer(body) {
+    const server = await startStaticServer(SITE_DIR);
+    let session = null;
+    const open = async () => (session = await openGame(env.browser, server.url));
+    try {
+        await body(server, open);
+    } catch (error) {
+        if (session) error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
+        throw error;
+    } finally {
+        await session?.context.close();
+        await server.close();
+    }
+}
+
 test(
     'after one visit a reload with the network off starts the game from the cache',
-    {timeout: 60000}, async () => {
-        // A server of its own, so that it can go away.
-        const server = await startStaticServer(SITE_DIR);
-        const session = await openGame(env.browser, server.url);
+    {timeout: 60000},
+    () => onOwnServer(async (server, open) => {
+        const session = await open();
         const {page, context, journal} = session;
-        try {
-            const cached = await page.evaluate(async () => {
-                await navigator.serviceWorker.ready;
-                const names = await caches.keys();
-                const cache = await caches.open(names[0]);
-                return {names, urls: (await cache.keys()).map((request) => request.url)};
-            });
-            assert.equal(cached.names.length, 1, `one cache: ${cached.names}`);
-            const paths =
-                cached.urls.map((url) => new URL(url).pathname.slice(1)).filter(Boolean).sort();
-            assert.deepEqual(paths, (await siteFiles()).filter((file) => file !== 'sw.js'));
+        const cached = await page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            const names = await caches.keys();
+            const cache = await caches.open(names[0]);
+            return {names, urls: (await cache.keys()).map((request) => request.url)};
+        });
+        assert.equal(cached.names.length, 1, `one cache: ${cached.names}`);
+        const paths =
+            cached.urls.map((url) => new URL(url).pathname.slice(1)).filter(Boolean).sort();
+        assert.deepEqual(paths, (await siteFiles()).filter((file) => file !== 'sw.js'));
 
-            // Nothing else stored: no cookies, no local storage, no databases.
-            const state = await context.storageState();
-            assert.deepEqual(state.cookies, []);
-            assert.ok(
-                state.origins.every((origin) => origin.localStorage.length === 0),
-                JSON.stringify(state.origins));
-            assert.deepEqual(await page.evaluate(() => indexedDB.databases()), []);
+        // Nothing else stored: no cookies, no local storage, no databases.
+        const state = await context.storageState();
+        assert.deepEqual(state.cookies, []);
+        assert.ok(
+            state.origins.every((origin) => origin.localStorage.length === 0),
+            JSON.stringify(state.origins));
+        assert.deepEqual(await page.evaluate(() => indexedDB.databases()), []);
 
-            await server.close();
-            await context.setOffline(true);
-            const served = server.requests.length;
-            await page.reload();
-            await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
-            const from = journal.length;
-            const board = await startMatch(page, 'Form5');
-            const product = board.multiplicand * board.multiplier;
-            await pressDigit(page, 'Form5', wrongFirstDigit(product));
-            await pressDigits(page, 'Form5', digitsOf(product));
-            await waitIdle(page);
-            assert.equal((await readBoard(page, 'Form5')).counter, '2');
-            const sounds = soundLines(journal.slice(from));
-            assert.ok(
-                sounds.includes('end BUU.WAV') && sounds.includes('end CLKANS.WAV'),
-                sounds.join('\n'));
-            assert.ok(!sounds.some((line) => line.startsWith('silent')), sounds.join('\n'));
-            assert.equal(server.requests.length, served, 'nothing reached the server');
-            assert.deepEqual(session.foreignRequests, []);
-            assert.deepEqual(session.errors, []);
-        } catch (error) {
-            error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
-            throw error;
-        } finally {
-            await context.close();
-            await server.close();
+        await server.close();
+        await context.setOffline(true);
+        const served = server.requests.length;
+        await page.reload();
+        await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
+        const from = journal.length;
+        const board = await startMatch(page, 'Form5');
+        const product = board.multiplicand * board.multiplier;
+        await pressDigit(page, 'Form5', wrongFirstDigit(product));
+        await pressDigits(page, 'Form5', digitsOf(product));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).counter, '2');
+        const sounds = soundLines(journal.slice(from));
+        assert.ok(
+            sounds.includes('end BUU.WAV') && sounds.includes('end CLKANS.WAV'), sounds.join('\n'));
+        assert.ok(!sounds.some((line) => line.startsWith('silent')), sounds.join('\n'));
+        assert.equal(server.requests.length, served, 'nothing reached the server');
+        assert.deepEqual(session.foreignRequests, []);
+        assert.deepEqual(session.errors, []);
+    }));
+
+// The network gone just as the first visit's service worker starts to install: the menu shows,
+// nothing is kept. Once the network is back the page tries again, and from then on the game
+// starts offline.
+test(
+    'a first visit cut short by the network keeps the game for offline use once the network is back',
+    {timeout: 60000},
+    () => onOwnServer(async (server, open) => {
+        let cut = false;
+        server.drop = (path) => {
+            if (path === '/sw.js') {
+                cut = true;
+                return false;
+            }
+            return cut;
+        };
+        const {page, context} = await open();
+        // Until the page says so, for 15 s at most.
+        const until = async (what, pageFunction) => {
+            for (const end = Date.now() + 15000; !(await page.evaluate(pageFunction));) {
+                if (Date.now() > end) assert.fail(what);
+                await new Promise((done) => setTimeout(done, 100));
+            }
+        };
+        await context.setOffline(true);
+        for (const end = Date.now() + 15000; !cut;) {
+            if (Date.now() > end) assert.fail('the service worker was never asked for');
+            await new Promise((done) => setTimeout(done, 50));
         }
-    });
+        // Time for its install to fail.
+        await new Promise((done) => setTimeout(done, 1000));
+        await until('the cut-short install left a service worker', async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            return !registration && !navigator.serviceWorker.controller;
+        });
+
+        server.drop = () => false;
+        await context.setOffline(false);
+        await until(
+            'no service worker installed once the network was back',
+            async () =>
+                (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated');
+
+        await server.close();
+        await context.setOffline(true);
+        await page.reload();
+        await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
+        const board = await startMatch(page, 'Form5');
+        assert.equal(board.counter, '1');
+    }));
 
 gameTest(
     env, 'the manifest makes it installable: name, start address, standalone, icons that exist', {},

@@ -38,14 +38,20 @@ function fileFor(root, urlPath) {
 }
 
 // Starts serving `folder`. With gzip, compressible files go out gzip-encoded when the browser
-// asks for it (as most web servers are set up). Resolves to { url, close, requests }: requests
-// lists every path asked for, in order.
+// asks for it (as most web servers are set up). Resolves to { url, close, requests, drop }:
+// requests lists every path asked for, in order; drop, when set, which of them get no answer.
 export async function startStaticServer(folder, {gzip = false} = {}) {
     const root = resolve(folder);
     const requests = [];
     const gzipped = new Map();
+    const control = {drop: () => false};
     const server = createServer(async (request, response) => {
         requests.push(request.url);
+        // The network gone: the connection drops without an answer.
+        if (control.drop(request.url)) {
+            request.socket.destroy();
+            return;
+        }
         if (request.method !== 'GET' && request.method !== 'HEAD') {
             response.writeHead(405).end();
             return;
@@ -87,6 +93,8 @@ export async function startStaticServer(folder, {gzip = false} = {}) {
     return {
         url: `http://127.0.0.1:${port}/`,
         requests,
+        // Set to a function of the request's path that says which requests meet no network.
+        set drop(which) { control.drop = which; },
         close: () => new Promise((done) => {
             server.closeAllConnections();
             server.close(() => done());
