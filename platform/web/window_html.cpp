@@ -1,23 +1,19 @@
 #include "platform/web/window_html.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <string_view>
 
 #include "platform/picture_id.h"
 #include "platform/web/figure_svg.h"
 #include "platform/web/html_text.h"
 #include "platform/web/page_event.h"
+#include "platform/web/window_css.h"
 
 namespace mirupot {
 
 namespace {
-
-// The Windows user-interface font's size, for controls whose layout names no font.
-constexpr double kDefaultPoints = 9;
 
 void attribute(std::string& out, std::string_view name, std::string_view value) {
     out += ' ';
@@ -107,33 +103,6 @@ void appendMenuBar(std::string& out, const std::vector<MenuSpec>& menus) {
     out += "</nav>";
 }
 
-// Places and font sizes are numbers of layout pixels (15 twips each) in custom properties; the
-// page's CSS multiplies them by --u, the size of one layout pixel on the screen.
-void appendLength(std::string& out, std::string_view property, int twips) {
-    out += property;
-    out += ':';
-    appendPixels(out, twips);
-    out += ';';
-}
-
-void appendPlace(std::string& out, const ControlSpec& spec) {
-    appendLength(out, "--x", spec.left);
-    appendLength(out, "--y", spec.top);
-    appendLength(out, "--w", spec.width);
-    appendLength(out, "--h", spec.height);
-}
-
-long fontHundredthsOfPixel(const FontSpec& font) {
-    const double points = font.family.empty() && font.points <= 0 ? kDefaultPoints : font.points;
-    return std::lround(points * 400 / 3);  // 96 pixels to the inch, 72 points
-}
-
-void appendFont(std::string& out, const FontSpec& font) {
-    out += "--f:";
-    appendHundredths(out, fontHundredthsOfPixel(font));
-    out += ';';
-}
-
 const char* fontClass(const FontSpec& font) {
     return font.family == kGothic ? " fg" : " fp";
 }
@@ -148,12 +117,6 @@ const char* alignmentClass(Alignment alignment) {
             return " ar";
     }
     return "";
-}
-
-void appendColours(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
-                   bool opaque) {
-    out += "color:" + cssColour(spec.fore.value_or(colours::WindowText)) + ';';
-    if (opaque) out += "background-color:" + cssColour(spec.back.value_or(layout.back)) + ';';
 }
 
 // The start of a control's element: tag, class, name, key, accessible name, place.
@@ -179,9 +142,6 @@ void appendPicture(std::string& out, PictureId picture, const ControlSpec* sized
         out += " class=\"ctl img\"";
         attribute(out, "data-control", controlName(sized->control));
         intAttribute(out, "data-c", controlKey(sized->control));
-        out += " style=\"";
-        appendPlace(out, *sized);
-        out += '"';
     }
     if (name.empty()) {
         out += " aria-hidden=\"true\"";
@@ -238,11 +198,7 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
         attribute(out, "aria-label", name);
         if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
     }
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, !spec.transparent);
-    out += "\"><span>";
+    out += "><span>";
     appendEscaped(out, spec.text);
     out += "</span></div>";
 }
@@ -254,15 +210,12 @@ void appendButton(std::string& out, const ControlSpec& spec) {
     out += " type=\"button\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    out += "\">";
+    out += '>';
     appendEscaped(out, spec.text);
     out += "</button>";
 }
 
-void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+void appendTextBox(std::string& out, const ControlSpec& spec) {
     std::string classes = "txt";
     classes += fontClass(spec.font);
     classes += alignmentClass(spec.alignment);
@@ -271,26 +224,19 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
     out += " role=\"textbox\" aria-readonly=\"true\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, true);
-    out += "\">";
+    out += '>';
     appendEscaped(out, spec.text);
     out += "</div>";
 }
 
-void appendPictureBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+void appendPictureBox(std::string& out, const ControlSpec& spec) {
     const std::string_view name = spec.accessibleName;
     openControl(out, "div", "pic", spec);
     if (!name.empty()) {
         out += " role=\"img\"";
         attribute(out, "aria-label", name);
     }
-    out += " style=\"";
-    appendPlace(out, spec);
-    out += "background-color:" + cssColour(spec.back.value_or(layout.back));
-    out += "\">";
+    out += '>';
     appendPicture(out, spec.picture, nullptr, "");
     out += "</div>";
 }
@@ -319,10 +265,10 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
             appendPicture(out, spec.picture, &spec, spec.accessibleName);
             break;
         case ControlKind::Picture:
-            appendPictureBox(out, spec, layout);
+            appendPictureBox(out, spec);
             break;
         case ControlKind::Text:
-            appendTextBox(out, spec, layout);
+            appendTextBox(out, spec);
             break;
         case ControlKind::Line:
             appendLineControl(out, spec, layout);
@@ -340,15 +286,12 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
     out += shown ? "<section class=\"window front\"" : "<section class=\"window\" hidden";
     attribute(out, "data-window", windowName(layout.id));
     intAttribute(out, "data-w", static_cast<int>(layout.id));
-    out += " style=\"background-color:" + cssColour(layout.back) + "\">";
+    out += '>';
     out += "<div class=\"titlebar\"><span class=\"caption\">";
     appendEscaped(out, layout.caption);
     out += "</span></div>";
     appendMenuBar(out, layout.menus);
-    out += "<div class=\"stage\"><div class=\"client\" style=\"";
-    appendLength(out, "--cw", layout.width);
-    appendLength(out, "--ch", layout.height);
-    out += "background-color:" + cssColour(layout.back) + "\">";
+    out += "<div class=\"stage\"><div class=\"client\">";
     // Drawn figures lie beneath every control.
     out += "<svg class=\"figures\" viewBox=\"0 0 ";
     appendInt(out, layout.width);
