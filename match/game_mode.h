@@ -14,8 +14,7 @@ enum class GameMode : std::uint8_t { TimesTable, TwoByOne, TwoThreeByOne, TwoByT
 inline constexpr std::array kGameModes{GameMode::TimesTable, GameMode::TwoByOne,
                                        GameMode::TwoThreeByOne, GameMode::TwoByTwo};
 
-// The menu window and one window per mode.
-inline constexpr std::size_t kWindowCount = 1 + kGameModes.size();
+static_assert(kWindowCount == 1 + kGameModes.size(), "the menu window and one window per mode");
 
 constexpr WindowId windowOf(GameMode mode) {
     switch (mode) {

@@ -1,9 +1,7 @@
 #include "match/game_window.h"
 
 #include "match/bingo_lines.h"
-#include "match/sounds.h"
 #include "match/texts.h"
-#include "platform/sound_path.h"
 
 namespace mirupot {
 
@@ -17,7 +15,7 @@ void GameWindow::Load() {
     // Every sound is played by its full path, so a directory that cannot be entered harms
     // nothing.
     context_.toolkit.changeDirectory(context_.toolkit.programDirectory());
-    play(kChime, PlayMode::Async);
+    play(Cue::Chime, PlayMode::Async);
     SAISHO();
     showMenuChecks();
 }
@@ -65,7 +63,7 @@ void GameWindow::closeRequested() {
 }
 
 void GameWindow::beginMatch() {
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     context_.speakCountdown = 1;
     state_.matchOver = 0;
     state_.missedThisProblem = 0;
@@ -105,7 +103,7 @@ void GameWindow::KIRIKAE() {
         for (int number = first; number < first + kCellsPerCard; ++number) {
             if (state_.cardNumbers[number] == state_.currentProduct) {
                 state_.cardMarks[number] = kMarked;
-                play(kChime, PlayMode::Sync);
+                play(Cue::Chime, PlayMode::Sync);
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
@@ -122,9 +120,9 @@ void GameWindow::KIRIKAE() {
 }
 
 void GameWindow::HYOUJI() {
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     setText(kMessage, kBingoComplete);
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     emptyAll(problemArea_.emptiedByWin);
     state_.matchOver = 1;
     setVisible(state_.turn != 0 ? kRightWinner : kLeftWinner, true);
@@ -195,8 +193,8 @@ void GameWindow::pause(int milliseconds) {
     context_.toolkit.pause(milliseconds);
 }
 
-void GameWindow::play(std::string_view fileName, PlayMode mode) {
-    context_.sound.play(soundPath(context_.toolkit.programDirectory(), fileName), mode);
+void GameWindow::play(Sound sound, PlayMode mode) {
+    context_.sound.play(sound, mode);
 }
 
 }  // namespace mirupot

@@ -1,5 +1,4 @@
 #include "match/board_controls.h"
-#include "match/sounds.h"
 #include "match/texts.h"
 #include "modes/column/answer_places.h"
 #include "modes/column/column_controls.h"
@@ -74,7 +73,7 @@ void ColumnWindow::MATIGAI() {
     // At level 1 the hint stays on the board.
     if (isTwoByTwo() && state_.hintLevel != 1) clearPartialProducts();
     state_.entryCount = 0;
-    play(kBuzzer, PlayMode::Sync);
+    play(Cue::Buzzer, PlayMode::Sync);
     copyPicture(kPlainFace, kFace);
     showPrompt(firstPrompt(state_.productDigits));
 }

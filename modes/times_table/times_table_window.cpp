@@ -3,7 +3,6 @@
 #include <array>
 
 #include "match/board_controls.h"
-#include "match/sounds.h"
 #include "match/texts.h"
 #include "modes/times_table/card_fill.h"
 #include "modes/times_table/problem_order.h"
@@ -188,7 +187,7 @@ void TimesTableWindow::MATIGAI() {
     showPrompt(kCountTheTiles);
     ++state_.hintState;
     HINT();
-    play(kBuzzer, PlayMode::Sync);
+    play(Cue::Buzzer, PlayMode::Sync);
     copyPicture(kPlainFace, kFace);
 }
 
@@ -241,13 +240,12 @@ void TimesTableWindow::showMenuChecks() {
 }
 
 void TimesTableWindow::YOMI_S() {
-    for (const std::string_view word : problemWords(state_.multiplicand, state_.multiplier))
+    for (const Word word : problemWords(state_.multiplicand, state_.multiplier))
         play(word, PlayMode::Sync);
 }
 
 void TimesTableWindow::YOMI() {
-    for (const std::string_view word : productWords(state_.currentProduct))
-        play(word, PlayMode::Sync);
+    for (const Word word : productWords(state_.currentProduct)) play(word, PlayMode::Sync);
     state_.hintState = 2;
     HINT();
     pause(kAnswerPauseMs);

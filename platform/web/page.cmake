@@ -3,8 +3,9 @@
 # windows' pictures <use>: drawn in the page itself, each parsed once, with no request and no
 # image document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
 # the rules that place every window's controls) and the scripts boot.js (BOOT_JS, the first
-# moments' code) and page.js (PAGE_JS): files, not inline, so that a policy allowing only the
-# site's own scripts and styles keeps them all. Comment lines and indentation are left out.
+# moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
+# events, written in): files, not inline, so that a policy allowing only the site's own scripts
+# and styles keeps them all. Comment lines and indentation are left out.
 function(prerender variable)
     execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} ${ARGN}
         OUTPUT_VARIABLE text RESULT_VARIABLE result)
@@ -15,6 +16,10 @@ function(prerender variable)
 endfunction()
 prerender(MIRUPOT_FIRST_WINDOW)
 prerender(window_rules css)
+prerender(page_events events)
+if(NOT page_events MATCHES "^{CLICK: ")
+    message(FATAL_ERROR "${PRERENDER} events: ${page_events}")
+endif()
 get_filename_component(site ${OUTPUT} DIRECTORY)
 function(read_stripped_js file variable)
     file(READ ${file} js)
@@ -26,6 +31,8 @@ endfunction()
 read_stripped_js(${BOOT_JS} boot_js)
 file(WRITE ${site}/boot.js "${boot_js}")
 read_stripped_js(${PAGE_JS} page_js)
+string(STRIP "${page_events}" page_events)
+string(REPLACE "@MIRUPOT_PAGE_EVENTS@" "${page_events}" page_js "${page_js}")
 file(WRITE ${site}/page.js "${page_js}")
 file(READ ${CSS} css)
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")

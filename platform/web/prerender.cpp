@@ -1,25 +1,31 @@
 // Writes, for the site, the markup of the window shown at start (index.html: the menu then paints
-// as soon as the page arrives, before the program has loaded, and the program takes it over), or
-// with "css" the style rules that place the controls of every window (the site's style sheet).
-#include <array>
+// as soon as the page arrives, before the program has loaded, and the program takes it over);
+// with "css" the style rules that place the controls of every window (the site's style sheet);
+// with "events" page.js's event kinds and packing.
 #include <cstdio>
 #include <cstring>
 
 #include "platform/layout.h"
+#include "platform/web/page_event.h"
 #include "platform/web/window_css.h"
 #include "platform/web/window_html.h"
 
 int main(int argc, char** argv) {
     using mirupot::WindowId;
+    const auto asked = [&](const char* what) {
+        return argc > 1 && std::strcmp(argv[1], what) == 0;
+    };
     std::string text;
-    if (argc > 1 && std::strcmp(argv[1], "css") == 0) {
-        constexpr std::array windows = {WindowId::Form1, WindowId::Form7, WindowId::Form5,
-                                        WindowId::Form2, WindowId::Form4};
-        for (const WindowId window : windows) text += mirupot::windowCss(mirupot::layoutOf(window));
+    if (asked("events")) {
+        text = mirupot::pageEventsJs() + '\n';
+    } else if (asked("css")) {
+        for (std::size_t i = 0; i < mirupot::kWindowCount; ++i)
+            text += mirupot::windowCss(mirupot::layoutOf(static_cast<WindowId>(i)));
     } else {
         text = mirupot::windowHtml(mirupot::layoutOf(WindowId::Form1), true) + '\n';
     }
-    // Flushed here: the runtime does not flush its streams when main returns.
+    // Flushed here: the runtime does not flush its streams when main returns, and writes out
+    // only whole lines.
     const bool written = std::fputs(text.c_str(), stdout) >= 0;
     return std::fflush(stdout) == 0 && written ? 0 : 1;
 }

@@ -11,8 +11,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "platform/wav_info.h"
+#include "logic/wav_info.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -31,15 +33,14 @@ std::set<std::string> namesIn(const fs::path& dir) {
 }
 
 // gtest names allow only letters, digits and '_'; the case is kept so WAV8a and WAV8B stay apart.
-std::string testName(const char* fileName) {
+std::string testName(std::string_view fileName) {
     std::string id;
-    for (const char* c = fileName; *c; ++c)
-        id += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    for (const char c : fileName) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return id;
 }
 
 struct SoundCase {
-    const char* name;
+    std::string name;
     int maxMs;
 };
 
@@ -51,19 +52,16 @@ constexpr int kChimeMs = 400;
 constexpr int kBuzzerMs = 600;
 constexpr int kWordMs = 850;
 
-const SoundCase kSounds[] = {
-    {"CLKANS.WAV", kChimeMs}, {"BUU.WAV", kBuzzerMs},  {"WAV1.WAV", kWordMs},
-    {"WAV2.WAV", kWordMs},    {"WAV3.WAV", kWordMs},   {"WAV4.WAV", kWordMs},
-    {"WAV5.WAV", kWordMs},    {"WAV6.WAV", kWordMs},   {"WAV7.WAV", kWordMs},
-    {"WAV8.WAV", kWordMs},    {"WAV9.WAV", kWordMs},   {"WAV10.WAV", kWordMs},
-    {"WAV20.WAV", kWordMs},   {"WAV30.WAV", kWordMs},  {"WAV40.WAV", kWordMs},
-    {"WAV50.WAV", kWordMs},   {"WAV60.WAV", kWordMs},  {"WAV70.WAV", kWordMs},
-    {"WAV80.WAV", kWordMs},   {"WAV10A.WAV", kWordMs}, {"WAV20A.WAV", kWordMs},
-    {"WAV30A.WAV", kWordMs},  {"WAV40A.WAV", kWordMs}, {"WAV1a.WAV", kWordMs},
-    {"WAV8a.WAV", kWordMs},   {"WAV8B.WAV", kWordMs},  {"WAV22.WAV", kWordMs},
-    {"WAV33.WAV", kWordMs},   {"WAV36.WAV", kWordMs},  {"WAV38.WAV", kWordMs},
-    {"WAV69.WAV", kWordMs},   {"WAV88.WAV", kWordMs},  {"ga.WAV", kWordMs},
-};
+// Every cue and word the game can ask for, by the file today's voice plays.
+std::vector<SoundCase> everySound() {
+    std::vector<SoundCase> sounds{
+        {std::string(mirupot::wavFileOf(mirupot::Cue::Chime)), kChimeMs},
+        {std::string(mirupot::wavFileOf(mirupot::Cue::Buzzer)), kBuzzerMs},
+    };
+    for (int w = 0; w < mirupot::kWordCount; ++w)
+        sounds.push_back({std::string(mirupot::wavFileOf(static_cast<mirupot::Word>(w))), kWordMs});
+    return sounds;
+}
 
 class SoundFile : public ::testing::TestWithParam<SoundCase> {};
 
@@ -83,7 +81,7 @@ TEST_P(SoundFile, IsAudibleMono16BitPcmWithinItsLength) {
     EXPECT_LE(info->durationMs(), GetParam().maxMs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, SoundFile, ::testing::ValuesIn(kSounds),
+INSTANTIATE_TEST_SUITE_P(Assets, SoundFile, ::testing::ValuesIn(everySound()),
                          [](const auto& p) { return testName(p.param.name); });
 
 struct PictureCase {

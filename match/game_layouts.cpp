@@ -1,4 +1,5 @@
-#include <algorithm>
+#include "match/game_layouts.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -8,24 +9,16 @@
 #include <vector>
 
 #include "match/board_controls.h"
-#include "match/game_mode.h"
-#include "platform/layout.h"
 
 namespace mirupot {
 
 namespace {
 
-constexpr int kClientWidth = 9480;
-constexpr int kClientHeight = 5430;
-constexpr int kScreenLeft = 60;
-constexpr int kMenuScreenTop = 1020;
-// A game window stands this much lower so that hiding it brings the menu back into view.
+// A game window stands this much lower than the menu so that hiding it brings the menu back into
+// view.
 constexpr int kGameScreenTop = 1290;
 
-constexpr std::string_view kGameTitle = "MIRUPOT";
-
 // Full-width blanks come first so that the text sits near the middle of the title bar.
-constexpr std::string_view kMenuCaption = "   VER1.0";
 constexpr std::string_view kTimesTableCaption =
     "　　　　　　　　　　　　　　　　　　　　"  // 20 full-width blanks
     "  MIRUPOT"
@@ -75,10 +68,6 @@ struct SharedControl {
     GamePlaces places;
     std::optional<Alignment> timesTableAlignment{};  // where Form7 aligns differently
 };
-
-constexpr FontSpec pGothic(double points) {
-    return {kPGothic, points};
-}
 
 // clang-format off
 constexpr std::array kSharedControls{
@@ -131,24 +120,6 @@ constexpr std::array kSharedControls{
                    .picture = PictureId::SmilingFace},
                   placeInAll({2040, 6480})},
     SharedControl{{.control = Timer(1)}, placeInAll({0, 0})},
-};
-
-constexpr std::array kMenuControls{
-    ControlSpec{.control = Label(3), .left = 2160, .top = 960, .width = 3255, .height = 495,
-                .text = kGameTitle, .font = pGothic(21.75), .back = colours::LightGreen},
-    ControlSpec{.control = Label(2), .left = 5520, .top = 1080, .width = 1455, .height = 375,
-                .text = "メニュー", .font = pGothic(18), .back = colours::LightGreen,
-                .fore = colours::Blue},
-    ControlSpec{.control = Picture(1), .left = 720, .top = 1080, .width = 495, .height = 495,
-                .back = colours::LightGreen, .picture = PictureId::SmilingFace},
-    ControlSpec{.control = Command(6), .left = 1320, .top = 2160, .width = 3015, .height = 615,
-                .text = "かけ算　九九", .font = pGothic(20.25)},
-    ControlSpec{.control = Command(14), .left = 4440, .top = 2160, .width = 3015, .height = 615,
-                .text = "　　２位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = Command(9), .left = 1320, .top = 2880, .width = 3015, .height = 615,
-                .text = "２，３位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = Command(10), .left = 4440, .top = 2880, .width = 3015, .height = 615,
-                .text = "　　２位数×２位数", .font = pGothic(15.75)},
 };
 
 // The written multiplication of Form5 and Form2: places in columns 240, 840, 1440 and 2040.
@@ -315,7 +286,8 @@ void addDigitButtons(std::vector<ControlSpec>& controls) {
                             .height = 615,
                             .text = kDigitCaptions[static_cast<std::size_t>(d)],
                             .font = {gothic ? kGothic : kPGothic, 20.25},
-                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)]});
+                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)],
+                            .key = static_cast<char>('0' + d)});
     }
 }
 
@@ -350,50 +322,25 @@ WindowLayout gameLayout(GameMode mode, std::string_view caption,
     return layout;
 }
 
-WindowLayout menuLayout() {
-    return {.id = WindowId::Form1,
-            .caption = kMenuCaption,
-            .left = kScreenLeft,
-            .top = kMenuScreenTop,
-            .width = kClientWidth,
-            .height = kClientHeight,
-            .back = colours::LightGreen,
-            .fore = colours::Green,
-            .controls = {kMenuControls.begin(), kMenuControls.end()},
-            .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
-}
-
-std::array<WindowLayout, kWindowCount> buildLayouts() {
-    return {
-        menuLayout(),
-        gameLayout(GameMode::TimesTable, kTimesTableCaption, kTimesTableProblemArea,
-                   timesTableMenus()),
-        gameLayout(GameMode::TwoByOne, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack}),
-        gameLayout(GameMode::TwoThreeByOne, kTwoThreeByOneCaption, kColumnProblemArea,
-                   {kStart, kBack}),
-        gameLayout(GameMode::TwoByTwo, kTwoByTwoCaption, kTwoByTwoProblemArea,
-                   {kStart,
-                    kBack,
-                    {MenuItem::HINT, "レベル(&L)", std::nullopt},
-                    {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-                    {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}}),
-    };
-}
-
 }  // namespace
 
-const ControlSpec* WindowLayout::find(Control control) const {
-    const auto it =
-        std::find_if(controls.begin(), controls.end(),
-                     [control](const ControlSpec& spec) { return spec.control == control; });
-    return it == controls.end() ? nullptr : &*it;
-}
-
-const WindowLayout& layoutOf(WindowId id) {
-    static const std::array<WindowLayout, kWindowCount> layouts = buildLayouts();
-    const auto it = std::find_if(layouts.begin(), layouts.end(),
-                                 [id](const WindowLayout& layout) { return layout.id == id; });
-    return *it;
+WindowLayout gameLayout(GameMode mode) {
+    switch (mode) {
+        case GameMode::TimesTable:
+            return gameLayout(mode, kTimesTableCaption, kTimesTableProblemArea, timesTableMenus());
+        case GameMode::TwoByOne:
+            return gameLayout(mode, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack});
+        case GameMode::TwoThreeByOne:
+            return gameLayout(mode, kTwoThreeByOneCaption, kColumnProblemArea, {kStart, kBack});
+        case GameMode::TwoByTwo:
+            break;
+    }
+    return gameLayout(mode, kTwoByTwoCaption, kTwoByTwoProblemArea,
+                      {kStart,
+                       kBack,
+                       {MenuItem::HINT, "レベル(&L)", std::nullopt},
+                       {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
+                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}});
 }
 
 }  // namespace mirupot
