@@ -276,15 +276,26 @@ const audit = await lighthouse(game.url);
 await game.close();
 await yardstick.close();
 
+// What most runs fetched before their first paint; a file that only a few did is named apart.
 const all = [...gameRuns.values()].flat();
-const early = [...new Set(all.flatMap((r) => ['/index.html', ...r.early]))].map(
-    (path) => (path === '/' ? '/index.html' : path));
-// The page and its code: every style sheet, script and module at the site's top but the
-// service worker, which starts after the first paint. The first paint needs the page alone.
+const earlyIn = new Map();
+for (const run of all) {
+    for (const path of new Set(run.early.map((p) => (p === '/' ? '/index.html' : p))))
+        earlyIn.set(path, (earlyIn.get(path) ?? 0) + 1);
+}
+const early =
+    ['/index.html', ...[...earlyIn].filter(([, n]) => 2 * n > all.length).map(([p]) => p)];
+const earlySometimes = [...earlyIn]
+                           .filter(([p, n]) => 2 * n <= all.length && p !== '/index.html')
+                           .map(([p, n]) => `${p} (${n} of ${all.length})`);
+// The page and its code: every page, style sheet, script and module at the site's top but the
+// service worker, which starts after the first paint (windows.html: the other windows' markup).
 const code = [
     '/index.html',
     ...readdirSync(SITE_DIR)
-        .filter((name) => /\.(css|js|wasm)$/.test(name) && name !== 'sw.js')
+        .filter(
+            (name) =>
+                /\.(css|js|wasm|html)$/.test(name) && name !== 'sw.js' && name !== 'index.html')
         .map((name) => `/${name}`)
 ];
 const codeBytes = code.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
@@ -337,6 +348,9 @@ for (const path of code)
     console.log(`  ${path.padEnd(16)} ${fmt(gzipSize(SITE_DIR + path.slice(1)) / 1024)} KB gzip`);
 if (earlyOther.length)
     console.log(`  also fetched before the first paint: ${earlyOther.join(', ')}`);
+if (earlySometimes.length)
+    console.log(
+        `  fetched before the first paint in a few runs only: ${earlySometimes.join(', ')}`);
 console.log('');
 if (!audit)
     console.log('Lighthouse: not installed (cd bench/web && npm ci)');

@@ -5,7 +5,8 @@
 # the rules that place every window's controls) and the scripts boot.js (BOOT_JS, the first
 # moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
 # events, written in): files, not inline, so that a policy allowing only the site's own scripts
-# and styles keeps them all. Comment lines and indentation are left out.
+# and styles keeps them all. Comment lines and indentation are left out. And windows.html: the
+# markup of every other window, one a line.
 function(prerender variable)
     execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} ${ARGN}
         OUTPUT_VARIABLE text RESULT_VARIABLE result)
@@ -16,6 +17,7 @@ function(prerender variable)
 endfunction()
 prerender(MIRUPOT_FIRST_WINDOW)
 prerender(window_rules css)
+prerender(other_windows windows)
 prerender(page_events events)
 if(NOT page_events MATCHES "^{CLICK: ")
     message(FATAL_ERROR "${PRERENDER} events: ${page_events}")
@@ -37,6 +39,7 @@ file(WRITE ${site}/page.js "${page_js}")
 file(READ ${CSS} css)
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
 file(WRITE ${site}/mirupot.css "${css}${window_rules}")
+file(WRITE ${site}/windows.html "${other_windows}")
 
 file(GLOB pictures ${PICTURES}/*.svg)
 list(SORT pictures)

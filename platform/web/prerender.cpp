@@ -1,7 +1,9 @@
 // Writes, for the site, the markup of the window shown at start (index.html: the menu then paints
 // as soon as the page arrives, before the program has loaded, and the program takes it over);
-// with "css" the style rules that place the controls of every window (the site's style sheet);
-// with "events" page.js's event kinds and packing.
+// with "windows" the markup of every other window, one a line (windows.html, which the page puts
+// in place, hidden, while it waits for the first press); with "css" the style rules that place
+// the controls of every window (the site's style sheet); with "events" page.js's event kinds and
+// packing.
 #include <cstdio>
 #include <cstring>
 
@@ -18,6 +20,11 @@ int main(int argc, char** argv) {
     std::string text;
     if (asked("events")) {
         text = mirupot::pageEventsJs() + '\n';
+    } else if (asked("windows")) {
+        for (std::size_t i = 0; i < mirupot::kWindowCount; ++i) {
+            if (static_cast<WindowId>(i) == WindowId::Form1) continue;
+            text += mirupot::windowHtml(mirupot::layoutOf(static_cast<WindowId>(i))) + '\n';
+        }
     } else if (asked("css")) {
         for (std::size_t i = 0; i < mirupot::kWindowCount; ++i)
             text += mirupot::windowCss(mirupot::layoutOf(static_cast<WindowId>(i)));
