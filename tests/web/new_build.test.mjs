@@ -8,8 +8,8 @@ import {join} from 'node:path';
 import {test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {siteAndBrowser} from './support/fixture.mjs';
-import {digitsOf, openGame, pressDigits, readBoard, readWindow, showMenu, SITE_DIR, startMatch, tail, waitIdle} from './support/game.mjs';
+import {checked, siteAndBrowser} from './support/fixture.mjs';
+import {digitsOf, openGame, pressDigits, readBoard, readWindow, showMenu, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
 import {startStaticServer} from './support/static_server.mjs';
 
 const env = siteAndBrowser();
@@ -48,22 +48,10 @@ async function firstVisit(server) {
     return session;
 }
 
-async function guarded(session, body) {
-    try {
-        await body(session);
-        assert.deepEqual(session.errors, [], 'errors on the page');
-    } catch (error) {
-        error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
-        throw error;
-    } finally {
-        await session.context.close();
-    }
-}
-
 test('the next start after a deploy runs the new build, and plays', {timeout: 60000}, async () => {
     const {dir, server} = await deployedSite();
     try {
-        await guarded(await firstVisit(server), async (session) => {
+        await checked(await firstVisit(server), async (session) => {
             const {page} = session;
             await deploySecond(dir);
             await showMenu(page, server.url);
@@ -102,7 +90,7 @@ test(
             }
         });
         try {
-            await guarded(await firstVisit(server), async (session) => {
+            await checked(await firstVisit(server), async (session) => {
                 const {page} = session;
                 await deploySecond(dir);
                 holding = true;

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {siteAndBrowser} from './support/fixture.mjs';
-import {BINGO_TEXT, MENU_BUTTON, openGame, openWindow, playToEnd, readWindow, SITE_DIR, startMatch, tail, waitIdle} from './support/game.mjs';
+import {checked, siteAndBrowser} from './support/fixture.mjs';
+import {BINGO_TEXT, MENU_BUTTON, openGame, openWindow, playToEnd, readWindow, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
 import {startStaticServer} from './support/static_server.mjs';
 
@@ -30,16 +30,10 @@ document.addEventListener('securitypolicyviolation', (e) =>
 async function session(server, body) {
     const s = await openGame(
         env.browser, server.url, {before: (context) => context.addInitScript(RECORD_VIOLATIONS)});
-    try {
+    await checked(s, async () => {
         await body(s);
         assert.deepEqual(await s.page.evaluate(() => window.__violations), [], 'policy violations');
-        assert.deepEqual(s.errors, [], 'errors on the page');
-    } catch (error) {
-        error.message += `\n--- the page's journal, last lines:\n${tail(s)}`;
-        throw error;
-    } finally {
-        await s.context.close();
-    }
+    });
 }
 
 test(

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {test} from 'node:test';
 
-import {siteAndBrowser} from './support/fixture.mjs';
-import {digitsOf, openGame, pressDigits, readBoard, SITE_DIR, startMatch, tail, waitIdle} from './support/game.mjs';
+import {checked, siteAndBrowser} from './support/fixture.mjs';
+import {digitsOf, openGame, pressDigits, readBoard, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
 import {startStaticServer} from './support/static_server.mjs';
 
 const env = siteAndBrowser();
@@ -17,16 +17,12 @@ const wasm = readFileSync(`${SITE_DIR}mirupot.wasm`);
 // five seconds.
 async function withServer(options, body) {
     const server = await startStaticServer(SITE_DIR, options);
-    const session = await openGame(env.browser, server.url, {wait: false});
     try {
-        await session.page.goto(server.url);
-        await body(session);
-        assert.deepEqual(session.errors, [], 'errors on the page');
-    } catch (error) {
-        error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
-        throw error;
+        await checked(await openGame(env.browser, server.url, {wait: false}), async (session) => {
+            await session.page.goto(server.url);
+            await body(session);
+        });
     } finally {
-        await session.context.close();
         await server.close();
     }
 }
