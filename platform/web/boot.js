@@ -1,7 +1,7 @@
 // The only code on the page at its first paint: the menu is on the screen before anything else
-// loads. The page's code (page.js) and the program (mirupot.js,
-// mirupot.wasm) load after that paint; presses made before they have come are kept here, in
-// order, and handed over, and the defaults those presses must not have are stopped at once.
+// loads. The page's code (page.js) and the program (mirupot.js, mirupot.wasm) load after that
+// paint; presses made before they have come are kept here, in order, and handed over, and the
+// defaults those presses must not have are stopped at once.
 'use strict';
 (() => {
     const doc = document;
