@@ -2,11 +2,12 @@
 # NODE) writes it, and every picture under PICTURES as a symbol of one hidden sprite, which the
 # windows' pictures <use>: drawn in the page itself, each parsed once, with no request and no
 # image document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
-# the rules that place every window's controls) and the scripts boot.js (BOOT_JS, the first
+# the rules that place the start window's controls) and the scripts boot.js (BOOT_JS, the first
 # moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
 # events, written in): files, not inline, so that a policy allowing only the site's own scripts
-# and styles keeps them all. Comment lines and indentation are left out. And windows.html: the
-# markup of every other window, one a line.
+# and styles keeps them all. Comment lines and indentation are left out. And for after the first
+# paint, the other windows: their markup, one a line (windows.html), and their rules
+# (windows.css).
 function(prerender variable)
     execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} ${ARGN}
         OUTPUT_VARIABLE text RESULT_VARIABLE result)
@@ -18,6 +19,7 @@ endfunction()
 prerender(MIRUPOT_FIRST_WINDOW)
 prerender(window_rules css)
 prerender(other_windows windows)
+prerender(other_rules windows-css)
 prerender(page_events events)
 if(NOT page_events MATCHES "^{CLICK: ")
     message(FATAL_ERROR "${PRERENDER} events: ${page_events}")
@@ -40,6 +42,7 @@ file(READ ${CSS} css)
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
 file(WRITE ${site}/mirupot.css "${css}${window_rules}")
 file(WRITE ${site}/windows.html "${other_windows}")
+file(WRITE ${site}/windows.css "${other_rules}")
 
 file(GLOB pictures ${PICTURES}/*.svg)
 list(SORT pictures)

@@ -2,8 +2,9 @@
 // as soon as the page arrives, before the program has loaded, and the program takes it over);
 // with "windows" the markup of every other window, one a line (windows.html, which the page puts
 // in place, hidden, while it waits for the first press); with "css" the style rules that place
-// the controls of every window (the site's style sheet); with "events" page.js's event kinds and
-// packing.
+// the controls of the window shown at start (in the site's style sheet), with "windows-css"
+// those of every other window (windows.css, which the page loads after the first paint); with
+// "events" page.js's event kinds and packing.
 #include <cstdio>
 #include <cstring>
 
@@ -26,8 +27,12 @@ int main(int argc, char** argv) {
             text += mirupot::windowHtml(mirupot::layoutOf(static_cast<WindowId>(i))) + '\n';
         }
     } else if (asked("css")) {
-        for (std::size_t i = 0; i < mirupot::kWindowCount; ++i)
+        text = mirupot::windowCss(mirupot::layoutOf(WindowId::Form1));
+    } else if (asked("windows-css")) {
+        for (std::size_t i = 0; i < mirupot::kWindowCount; ++i) {
+            if (static_cast<WindowId>(i) == WindowId::Form1) continue;
             text += mirupot::windowCss(mirupot::layoutOf(static_cast<WindowId>(i)));
+        }
     } else {
         text = mirupot::windowHtml(mirupot::layoutOf(WindowId::Form1), true) + '\n';
     }
