@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/menu_controls.h"
 #include "match/game_layouts.h"
 #include "platform/layout.h"
 
@@ -19,20 +20,20 @@ constexpr std::string_view kMenuCaption = "   VER1.0";
 
 // clang-format off
 constexpr std::array kMenuControls{
-    ControlSpec{.control = Label(3), .left = 2160, .top = 960, .width = 3255, .height = 495,
+    ControlSpec{.control = kTitle, .left = 2160, .top = 960, .width = 3255, .height = 495,
                 .text = kGameTitle, .font = pGothic(21.75), .back = colours::LightGreen},
-    ControlSpec{.control = Label(2), .left = 5520, .top = 1080, .width = 1455, .height = 375,
+    ControlSpec{.control = kMenuHeading, .left = 5520, .top = 1080, .width = 1455, .height = 375,
                 .text = "メニュー", .font = pGothic(18), .back = colours::LightGreen,
                 .fore = colours::Blue},
-    ControlSpec{.control = Picture(1), .left = 720, .top = 1080, .width = 495, .height = 495,
+    ControlSpec{.control = kMenuFace, .left = 720, .top = 1080, .width = 495, .height = 495,
                 .back = colours::LightGreen, .picture = PictureId::SmilingFace},
-    ControlSpec{.control = Command(6), .left = 1320, .top = 2160, .width = 3015, .height = 615,
+    ControlSpec{.control = kTimesTableButton, .left = 1320, .top = 2160, .width = 3015, .height = 615,
                 .text = "かけ算　九九", .font = pGothic(20.25)},
-    ControlSpec{.control = Command(14), .left = 4440, .top = 2160, .width = 3015, .height = 615,
+    ControlSpec{.control = kTwoByOneButton, .left = 4440, .top = 2160, .width = 3015, .height = 615,
                 .text = "　　２位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = Command(9), .left = 1320, .top = 2880, .width = 3015, .height = 615,
+    ControlSpec{.control = kTwoThreeByOneButton, .left = 1320, .top = 2880, .width = 3015, .height = 615,
                 .text = "２，３位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = Command(10), .left = 4440, .top = 2880, .width = 3015, .height = 615,
+    ControlSpec{.control = kTwoByTwoButton, .left = 4440, .top = 2880, .width = 3015, .height = 615,
                 .text = "　　２位数×２位数", .font = pGothic(15.75)},
 };
 // clang-format on

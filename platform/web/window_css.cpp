@@ -65,7 +65,11 @@ void appendControlRule(std::string& out, const ControlSpec& spec, const WindowLa
             appendFont(out, spec.font);
             break;
         case ControlKind::Text:
+        case ControlKind::List:
             appendFont(out, spec.font);
+            appendColours(out, spec, layout, true);
+            break;
+        case ControlKind::Panel:
             appendColours(out, spec, layout, true);
             break;
         case ControlKind::Picture:

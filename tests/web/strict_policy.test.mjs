@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {checked, siteAndBrowser} from './support/fixture.mjs';
-import {BINGO_TEXT, MENU_BUTTON, openGame, openWindow, playToEnd, readWindow, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
+import {BINGO_TEXT, clickMenu, MENU_BUTTON, openGame, openWindow, playToEnd, readWindow, SITE_DIR, startMatch, waitIdle, win} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
 import {startStaticServer} from './support/static_server.mjs';
 
@@ -48,6 +48,18 @@ test(
         const sounds = soundLines(s.journal.slice(from));
         assert.ok(sounds.includes('play CLKANS.WAV sync'), sounds.join('\n'));
         assert.ok(!sounds.some((line) => line.startsWith('silent')), sounds.join('\n'));
+
+        // ふりかえり over the board: a panel in its place, not spread over the window's corner.
+        await clickMenu(s.page, 'Form5', 'FURIKAERI');
+        const dialog = win(s.page, 'Form5').getByRole('dialog', {name: 'ふりかえり'});
+        await dialog.waitFor({state: 'visible'});
+        const panel = await dialog.boundingBox();
+        const client = await win(s.page, 'Form5').locator('.client').boundingBox();
+        assert.ok(panel.x > client.x && panel.y > client.y, JSON.stringify({panel, client}));
+        assert.ok(panel.x + panel.width < client.x + client.width, JSON.stringify({panel, client}));
+        assert.notEqual(
+            await dialog.evaluate((element) => getComputedStyle(element).backgroundColor),
+            'rgba(0, 0, 0, 0)');
     }));
 
 // Where each control of every window is, its colours and what it shows.
