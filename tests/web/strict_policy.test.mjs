@@ -79,8 +79,16 @@ async function looks(page, form) {
     const {controls, caption} = await readWindow(page, form);
     const places = await page.evaluate((form) => {
         const section = document.querySelector(`section.window[data-window="${form}"]`);
-        const places = {};
-        for (const element of section.querySelectorAll('.client [data-control]')) {
+        // The window's ground and its board, then each control.
+        const client = section.querySelector('.client');
+        const board = client.getBoundingClientRect();
+        const places = {
+            ground: [
+                getComputedStyle(section).backgroundColor, getComputedStyle(client).backgroundColor,
+                board.width, board.height
+            ].join(' ')
+        };
+        for (const element of client.querySelectorAll('[data-control]')) {
             const box = element.getBoundingClientRect();
             const style = getComputedStyle(element);
             places[element.dataset.control] =
