@@ -43,16 +43,10 @@ web-logic-tests: web-deps
 		-DMIRUPOT_BUILD_TESTS=ON -DMIRUPOT_BUILD_BENCH=OFF
 	$(WEB_ENV) cmake --build build-web-tests -j 6 --target logic_tests
 
-# Lighthouse for the benchmark, exactly as bench/web's lockfile says; it runs on Debian's Chromium.
-WEB_BENCH_MODULES = bench/web/node_modules/.package-lock.json
-$(WEB_BENCH_MODULES): bench/web/package.json bench/web/package-lock.json
-	cd bench/web && npm ci --no-audit --no-fund
-	touch $@
-
 # The browser benchmark beside its yardstick page, at full speed and on a 4× slower CPU, with
 # Lighthouse's performance score and matches per second as wasm (in Chromium and under node) and
 # native.
-web-bench: build web-build web-test-deps web-logic-tests $(WEB_BENCH_MODULES)
+web-bench: build web-build web-test-deps web-logic-tests
 	$(WEB_ENV) cmake --build build-web-tests -j 6 --target match_rate
 	cmake --build --preset default --target logic_bench
 	node bench/web/run.mjs

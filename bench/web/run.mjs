@@ -6,8 +6,7 @@
 // low-end Chromebook.
 // Medians over fresh browser contexts; prints a table. Needs make web-build and the test
 // modules (make web-test-deps); the matches per second need make web-logic-tests and, for the
-// native figure, the default build's bench/logic_bench; Lighthouse's score needs the modules of
-// bench/web (npm ci there; make web-bench does it).
+// native figure, the default build's bench/logic_bench. Lighthouse is one of the test modules.
 //
 //   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 21)
 import {execFileSync, spawn} from 'node:child_process';
@@ -220,7 +219,7 @@ async function matchRatesInBrowser(browser) {
 // Lighthouse's mobile audit of the game (its own Chromium process: Debian's, headless), or null
 // when its module is not installed. Run beside this process, whose server answers it.
 async function lighthouse(url) {
-    const cli = `${ROOT}bench/web/node_modules/lighthouse/cli/index.js`;
+    const cli = `${ROOT}tests/web/node_modules/lighthouse/cli/index.js`;
     if (!existsSync(cli)) return null;
     const child = spawn(
         process.execPath,
@@ -353,7 +352,7 @@ if (earlySometimes.length)
         `  fetched before the first paint in a few runs only: ${earlySometimes.join(', ')}`);
 console.log('');
 if (!audit)
-    console.log('Lighthouse: not installed (cd bench/web && npm ci)');
+    console.log('Lighthouse: not installed (make web-test-deps)');
 else if (audit.error)
     console.log(`Lighthouse failed: ${audit.error}`);
 else
