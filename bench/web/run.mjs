@@ -14,6 +14,7 @@ import {existsSync, readdirSync, readFileSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import {findChromium, launchChromium} from '../../tests/web/support/chromium.mjs';
+import {waitForElement} from '../../tests/web/support/devtools.mjs';
 import {SITE_DIR, requireSite} from '../../tests/web/support/game.mjs';
 import {startStaticServer} from '../../tests/web/support/static_server.mjs';
 
@@ -91,11 +92,9 @@ async function newPage(browser, rate) {
     const context = await browser.newContext({viewport: {width: 1280, height: 800}});
     await context.addInitScript(PROBE);
     const page = await context.newPage();
-    if (rate !== 1) {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Emulation.setCPUThrottlingRate', {rate});
-    }
-    return {context, page};
+    const cdp = await context.newCDPSession(page);
+    if (rate !== 1) await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+    return {context, page, cdp};
 }
 
 async function yardstickRun(browser, url, rate) {
@@ -110,11 +109,15 @@ async function yardstickRun(browser, url, rate) {
 }
 
 async function gameRun(browser, url, rate) {
-    const {context, page} = await newPage(browser, rate);
+    const {context, page, cdp} = await newPage(browser, rate);
     await page.goto(url, {waitUntil: 'load'});
-    await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
-    await page.waitForFunction(
-        () => performance.getEntriesByName('first-contentful-paint').length > 0);
+    // Until the page is idle no script of playwright's runs in it: the first one compiles its
+    // helper code in the page's main thread, a long task that is not the page's. The DevTools
+    // DOM domain reads the page without one.
+    await waitForElement(cdp, 'html[data-ready="1"]');
+    // The sounds load after the first paint; the pupil's first press comes later than that.
+    await page.waitForLoadState('networkidle');
+    await page.waitForTimeout(500);
     const fcp = await firstPaint(page);
     const early = await page.evaluate(
         (fcp) => performance.getEntriesByType('resource')
@@ -122,9 +125,6 @@ async function gameRun(browser, url, rate) {
                      .map((entry) => new URL(entry.name).pathname),
         fcp);
     const ready = await page.evaluate(() => window.__probe.ready);
-    // The sounds load after the first paint; the pupil's first press comes later than that.
-    await page.waitForLoadState('networkidle');
-    await page.waitForTimeout(500);
     // From the first paint until the page is idle, before any press: what a first tap waits for.
     const tasks = (await page.evaluate(() => window.__probe.tasks))
                       .filter(([start]) => start >= fcp)
