@@ -20,20 +20,25 @@ export function siteAndBrowser(launchOptions) {
     return env;
 }
 
-// A test on a fresh page of the game. Whatever it does, no request may leave the site's origin
-// and the page may throw nothing. On failure the end of the page's journal is shown.
+// Runs body on a session (openGame's) and closes its context. Whatever body does, no request may
+// leave the site's origin and the page may throw nothing. On failure the end of the page's
+// journal is shown.
+export async function checked(session, body) {
+    try {
+        await body(session);
+        assert.deepEqual(session.foreignRequests, [], 'requests outside the site');
+        assert.deepEqual(session.errors, [], 'errors on the page');
+    } catch (error) {
+        error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
+        throw error;
+    } finally {
+        await session.context.close();
+    }
+}
+
+// A test on a fresh page of the game, checked as above.
 export function gameTest(env, name, options, body) {
-    test(name, {timeout: options.timeout ?? 60000}, async () => {
-        const session = await openGame(env.browser, env.server.url, options);
-        try {
-            await body(session);
-            assert.deepEqual(session.foreignRequests, [], 'requests outside the site');
-            assert.deepEqual(session.errors, [], 'errors on the page');
-        } catch (error) {
-            error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
-            throw error;
-        } finally {
-            await session.context.close();
-        }
-    });
+    test(
+        name, {timeout: options.timeout ?? 60000},
+        async () => checked(await openGame(env.browser, env.server.url, options), body));
 }

@@ -38,9 +38,12 @@ function fileFor(root, urlPath) {
 }
 
 // Starts serving `folder`. With gzip, compressible files go out gzip-encoded when the browser
-// asks for it (as most web servers are set up). Resolves to { url, close, requests, drop }:
-// requests lists every path asked for, in order; drop, when set, which of them get no answer.
-export async function startStaticServer(folder, {gzip = false} = {}) {
+// asks for it (as most web servers are set up). `headers` go with every answer (a school's
+// policy); `answer(path)` may stand in for the folder, as a wrongly set up server would: it
+// returns (or promises) {status, type, body} for that path, or nothing to serve the file. Resolves
+// to { url, close, requests, drop }: requests lists every path asked for, in order; drop, when
+// set, which of them get no answer.
+export async function startStaticServer(folder, {gzip = false, headers: always = {}, answer} = {}) {
     const root = resolve(folder);
     const requests = [];
     const gzipped = new Map();
@@ -56,14 +59,20 @@ export async function startStaticServer(folder, {gzip = false} = {}) {
             response.writeHead(405).end();
             return;
         }
+        const special = answer && (await answer(request.url.split('?')[0]));
+        if (special) {
+            response.writeHead(special.status ?? 200, {...always, 'Content-Type': special.type});
+            response.end(request.method === 'HEAD' ? undefined : special.body);
+            return;
+        }
         const file = fileFor(root, request.url);
         const info = file && (await stat(file).catch(() => null));
         if (!info || !info.isFile()) {
-            response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+            response.writeHead(404, {...always, 'Content-Type': 'text/plain'}).end('not found');
             return;
         }
         const type = typeOf(file);
-        const headers = {'Content-Type': type, 'Cache-Control': 'no-cache'};
+        const headers = {...always, 'Content-Type': type, 'Cache-Control': 'no-cache'};
         const compressible = !type.startsWith('image/png') && !type.startsWith('application/octet');
         if (gzip && compressible && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             let body = gzipped.get(file);
