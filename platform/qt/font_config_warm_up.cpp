@@ -4,12 +4,8 @@
 
 namespace mirupot {
 
-// fontconfig keeps one current configuration for the whole process and makes it thread-safely:
-// Qt's own FcInit() later finds it made.
-FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); }) {}
-
-void FontConfigWarmUp::wait() {
-    if (thread_.joinable()) thread_.join();
-}
+// fontconfig keeps one configuration for the whole process and makes it thread-safely: Qt's own
+// FcInit() later finds it made.
+FontConfigWarmUp::FontConfigWarmUp() : task_([] { return FcInit() == FcTrue; }) {}
 
 }  // namespace mirupot

@@ -11,13 +11,13 @@
 #include <QPixmap>
 #include <QTimer>
 #include <algorithm>
-#include <future>
 #include <optional>
 #include <vector>
 
 #include "match/board_controls.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/early_task.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/picture_render.h"
 #include "platform/qt/qt_colour.h"
@@ -39,11 +39,11 @@ std::optional<int> digitOfKey(const QKeyEvent& event) {
 
 // The program's icon at the sizes desktops ask for. Its rendering starts with the first window
 // and runs on another thread while that window is built; the window needs it before it is shown.
-const std::shared_future<std::vector<QImage>>& programIconImages() {
-    static const std::shared_future<std::vector<QImage>> images =
-        std::async(std::launch::async, renderPicture, PictureId::ProgramIcon,
-                   std::vector<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}})
-            .share();
+EarlyTask<std::vector<QImage>>& programIconImages() {
+    static EarlyTask<std::vector<QImage>> images([] {
+        return renderPicture(PictureId::ProgramIcon,
+                             {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}});
+    });
     return images;
 }
 

@@ -2,11 +2,12 @@
 
 #include <QPainter>
 #include <QPixmap>
-#include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
+#include "platform/qt/early_task.h"
 #include "platform/qt/picture_render.h"
 
 namespace mirupot {
@@ -15,30 +16,31 @@ namespace {
 
 // Every picture is shown by several controls in several windows; each is rendered from its SVG
 // once per scale and pixel ratio, not on every paint. A view asks for its picture when it is
-// made, so that the rendering runs on another thread while the window is still being built; the
-// first paint takes the image, waiting for it if need be.
+// made, so that the rendering may run on another thread while the window is still being built;
+// the first paint takes the image.
 class PictureCache {
   public:
     void prepare(PictureId picture, double scale, qreal pixelRatio) {
         Entry& entry = entries_[{picture, scale, pixelRatio}];
-        if (entry.pixmap || entry.image.valid()) return;
-        entry.image =
-            std::async(std::launch::async, renderPictureAtScale, picture, scale, pixelRatio);
+        if (entry.pixmap || entry.image) return;
+        entry.image = std::make_unique<EarlyTask<QImage>>(
+            [=] { return renderPictureAtScale(picture, scale, pixelRatio); });
     }
 
     const QPixmap& pixmap(PictureId picture, double scale, qreal pixelRatio) {
         Entry& entry = entries_[{picture, scale, pixelRatio}];
         if (!entry.pixmap) {
-            entry.pixmap = QPixmap::fromImage(
-                entry.image.valid() ? entry.image.get()
-                                    : renderPictureAtScale(picture, scale, pixelRatio));
+            entry.pixmap =
+                QPixmap::fromImage(entry.image ? std::move(entry.image->get())
+                                               : renderPictureAtScale(picture, scale, pixelRatio));
+            entry.image.reset();
         }
         return *entry.pixmap;
     }
 
   private:
     struct Entry {
-        std::future<QImage> image;
+        std::unique_ptr<EarlyTask<QImage>> image;
         std::optional<QPixmap> pixmap;
     };
 
