@@ -1,9 +1,11 @@
 #include "match/game_window.h"
 
+#include <string>
+#include <vector>
+
 #include "match/bingo_lines.h"
-#include "match/sounds.h"
+#include "match/review_controls.h"
 #include "match/texts.h"
-#include "platform/sound_path.h"
 
 namespace mirupot {
 
@@ -17,13 +19,35 @@ void GameWindow::Load() {
     // Every sound is played by its full path, so a directory that cannot be entered harms
     // nothing.
     context_.toolkit.changeDirectory(context_.toolkit.programDirectory());
-    play(kChime, PlayMode::Async);
+    play(Cue::Chime, PlayMode::Async);
     SAISHO();
     showMenuChecks();
+    // There is nothing to look back on before the first match.
+    setMenuEnabled(MenuItem::FURIKAERI, false);
 }
 
 void GameWindow::click(Control button) {
-    if (const int digit = digitOfButton(button); digit >= 0) pressDigit(digit);
+    if (button == kReviewClose) {
+        if (reviewOpen_) closeReview(true);
+        return;
+    }
+    // The panel covers the board: its buttons wait until it is closed.
+    if (reviewOpen_) return;
+    if (const int digit = digitOfButton(button); digit >= 0) {
+        pressDigit(digit);
+    } else {
+        pressButton(button);
+    }
+}
+
+void GameWindow::choose(Control list, int line) {
+    if (!reviewOpen_ || line < 0) return;
+    for (const Side side : {Side::Left, Side::Right}) {
+        if (list != reviewList(side)) continue;
+        const std::span<const Problem> missed = missed_.of(side);
+        if (static_cast<std::size_t>(line) < missed.size())
+            sayAgain(missed[static_cast<std::size_t>(line)]);
+    }
 }
 
 void GameWindow::menu(MenuItem item) {
@@ -50,6 +74,9 @@ void GameWindow::menu(MenuItem item) {
         case MenuItem::ZENBU:
             chooseDan(item);
             break;
+        case MenuItem::FURIKAERI:
+            FURIKAERI();
+            break;
         case MenuItem::HINT:
         case MenuItem::DAN:
             break;
@@ -57,7 +84,7 @@ void GameWindow::menu(MenuItem item) {
 }
 
 void GameWindow::tick(Control timer) {
-    if (timer == kProblemTimer) timerTick();
+    if (timer == kProblemTimer && !reviewOpen_) timerTick();
 }
 
 void GameWindow::closeRequested() {
@@ -65,11 +92,16 @@ void GameWindow::closeRequested() {
 }
 
 void GameWindow::beginMatch() {
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
+    // The new match brings its own timer.
+    if (reviewOpen_) closeReview(false);
+    missed_.clear();
+    if (!matchBegun_) setMenuEnabled(MenuItem::FURIKAERI, true);
+    matchBegun_ = true;
     context_.speakCountdown = 1;
-    state_.matchOver = 0;
-    state_.missedThisProblem = 0;
-    state_.turn = 0;
+    state_.matchOver = false;
+    state_.missedThisProblem = false;
+    state_.turn = Side::Left;
 }
 
 void GameWindow::SAISHO() {
@@ -92,7 +124,7 @@ void GameWindow::MENU_END() {
 
 void GameWindow::KIRIKAE() {
     // The arrows point at the side to answer next, whatever this answer earns.
-    if (state_.turn == 0) {
+    if (state_.turn == Side::Left) {
         setVisible(kRightTurnArrow, true);
         setVisible(kLeftTurnArrow, false);
     } else {
@@ -100,46 +132,79 @@ void GameWindow::KIRIKAE() {
         setVisible(kRightTurnArrow, false);
     }
 
-    if (state_.missedThisProblem != 1) {
-        const int first = firstCellOf(state_.turn == 0 ? Side::Left : Side::Right);
+    if (!state_.missedThisProblem) {
+        const int first = firstCellOf(state_.turn);
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardNumbers[number] == state_.currentProduct) {
-                state_.cardMarks[number] = kMarked;
-                play(kChime, PlayMode::Sync);
+            if (state_.cardNumbers[cellIndex(number)] == state_.currentProduct) {
+                state_.cardMarked[cellIndex(number)] = true;
+                play(Cue::Chime, PlayMode::Sync);
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
+            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), colours::Red);
         }
     }
-    state_.missedThisProblem = 0;
+    state_.missedThisProblem = false;
 
     if (anyLineComplete(state_)) {
         HYOUJI();
         return;
     }
-    state_.turn = state_.turn == 0 ? 1 : 0;
+    state_.turn = otherSide(state_.turn);
 }
 
 void GameWindow::HYOUJI() {
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     setText(kMessage, kBingoComplete);
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     emptyAll(problemArea_.emptiedByWin);
-    state_.matchOver = 1;
-    setVisible(state_.turn != 0 ? kRightWinner : kLeftWinner, true);
+    state_.matchOver = true;
+    setVisible(state_.turn == Side::Right ? kRightWinner : kLeftWinner, true);
     setAllVisible(problemArea_.hiddenByWin, false);
     setVisible(kWinText, true);
     showButtons(false);
 }
 
+void GameWindow::noteMissed(const Problem& problem) {
+    missed_.note(state_.turn, problem);
+}
+
+void GameWindow::FURIKAERI() {
+    if (!matchBegun_) return;
+    for (const Side side : {Side::Left, Side::Right}) {
+        std::vector<std::string> lines;
+        for (const Problem& problem : missed_.of(side)) lines.push_back(problemWithAnswer(problem));
+        context_.toolkit.setItems(window(), reviewList(side), lines);
+    }
+    if (reviewOpen_) return;
+    reviewOpen_ = true;
+    holdTimer();
+    setVisible(kReviewPanel, true);
+}
+
+void GameWindow::closeReview(bool resume) {
+    reviewOpen_ = false;
+    setVisible(kReviewPanel, false);
+    if (resume) resumeTimer();
+}
+
+void GameWindow::holdTimer() {
+    heldTimerMs_ = timerMs_;
+    if (heldTimerMs_ > 0) setInterval(kProblemTimer, 0);
+}
+
+void GameWindow::resumeTimer() {
+    if (heldTimerMs_ > 0) setInterval(kProblemTimer, heldTimerMs_);
+    heldTimerMs_ = 0;
+}
+
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
-        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[cellIndex(number)]));
 }
 
 void GameWindow::clearMarks() {
-    for (int number = kFirstCell; number <= kCells; ++number) state_.cardMarks[number] = 0;
+    state_.cardMarked.fill(false);
 }
 
 void GameWindow::showButtons(bool visible) {
@@ -176,11 +241,16 @@ void GameWindow::copyPicture(Control source, Control target) {
 }
 
 void GameWindow::setInterval(Control timer, int milliseconds) {
+    if (timer == kProblemTimer) timerMs_ = milliseconds;
     context_.toolkit.setInterval(window(), timer, milliseconds);
 }
 
 void GameWindow::setMenuChecked(MenuItem item, bool checked) {
     context_.toolkit.setMenuChecked(window(), item, checked);
+}
+
+void GameWindow::setMenuEnabled(MenuItem item, bool enabled) {
+    context_.toolkit.setMenuEnabled(window(), item, enabled);
 }
 
 void GameWindow::cls() {
@@ -195,8 +265,8 @@ void GameWindow::pause(int milliseconds) {
     context_.toolkit.pause(milliseconds);
 }
 
-void GameWindow::play(std::string_view fileName, PlayMode mode) {
-    context_.sound.play(soundPath(context_.toolkit.programDirectory(), fileName), mode);
+void GameWindow::play(Sound sound, PlayMode mode) {
+    context_.sound.play(sound, mode);
 }
 
 }  // namespace mirupot

@@ -1,13 +1,26 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace mirupot {
 
 // The kinds of control a window holds; menu items are addressed separately (MenuItem).
-enum class ControlKind : std::uint8_t { Label, Command, Image, Picture, Text, Line, Timer };
+// A Panel stands over the board and holds controls of its own; a List shows lines of text, one
+// below the other.
+enum class ControlKind : std::uint8_t {
+    Label,
+    Command,
+    Image,
+    Picture,
+    Text,
+    Line,
+    Timer,
+    Panel,
+    List
+};
 
 // A control's name inside its window: kind plus number, as in "Label17" or "Command2".
 struct Control {
@@ -37,6 +50,12 @@ constexpr Control LineControl(int n) {
 constexpr Control Timer(int n) {
     return {ControlKind::Timer, static_cast<std::int16_t>(n)};
 }
+constexpr Control Panel(int n) {
+    return {ControlKind::Panel, static_cast<std::int16_t>(n)};
+}
+constexpr Control List(int n) {
+    return {ControlKind::List, static_cast<std::int16_t>(n)};
+}
 
 // "Label17", "Command2", "Line1": the name a reader of the window's layout knows.
 std::string controlName(Control control);
@@ -58,7 +77,8 @@ enum class MenuItem : std::uint8_t {
     DAN7,
     DAN8,
     DAN9,
-    ZENBU,  // "ぜんぶ": all nine checked
+    ZENBU,      // "ぜんぶ": all nine checked
+    FURIKAERI,  // 振り返り, "ふりかえり": the problems each side missed in this match
 };
 
 // The check item of the d の段, d from 1 to 9.
@@ -76,6 +96,7 @@ std::string menuItemName(MenuItem item);
 // The original program's names of its windows: Form1 the menu, Form7 the times tables, Form5
 // two-digit × one-digit, Form2 two- or three-digit × one-digit, Form4 two-digit × two-digit.
 enum class WindowId : std::uint8_t { Form1, Form7, Form5, Form2, Form4 };
+inline constexpr std::size_t kWindowCount = 5;
 
 std::string windowName(WindowId id);
 

@@ -14,11 +14,12 @@
 #include <optional>
 #include <vector>
 
-#include "match/board_controls.h"
 #include "platform/qt/board_scale.h"
+#include "platform/qt/choice_list.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/early_task.h"
 #include "platform/qt/font_setup.h"
+#include "platform/qt/panel_view.h"
 #include "platform/qt/picture_render.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
@@ -30,11 +31,12 @@ namespace mirupot {
 namespace {
 
 // The digit of a key of the main row or the keypad, pressed alone; held keys repeat nothing.
-std::optional<int> digitOfKey(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) return std::nullopt;
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
-    if (event.key() < Qt::Key_0 || event.key() > Qt::Key_9) return std::nullopt;
-    return event.key() - Qt::Key_0;
+// The digit a key types, on the main row or the keypad.
+char digitOfKey(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) return 0;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+    if (event.key() < Qt::Key_0 || event.key() > Qt::Key_9) return 0;
+    return static_cast<char>('0' + (event.key() - Qt::Key_0));
 }
 
 // The program's icon at the sizes desktops ask for. Its rendering starts with the first window
@@ -142,15 +144,13 @@ void LayoutWindow::keyPressEvent(QKeyEvent* event) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         return;
     }
-    const std::optional<int> digit = digitOfKey(*event);
-    // The menu window's buttons open windows; they stand for no digits.
-    if (!digit || id_ == WindowId::Form1) {
+    const ControlSpec* keyed = layout_.findKey(digitOfKey(*event));
+    if (keyed == nullptr) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // A digit key is a click on its button: through the gate, and only while the pupil could
-    // click it.
-    auto* button = qobject_cast<QAbstractButton*>(control(digitButton(*digit)));
+    // A key is a click on its button: through the gate, and only while the pupil could click it.
+    auto* button = qobject_cast<QAbstractButton*>(control(keyed->control));
     if (button != nullptr && !button->isHidden() && button->isEnabled()) button->click();
 }
 
@@ -192,9 +192,21 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
         timers_[control] = clock;
         return;
     }
-    QWidget* widget = makeControlWidget(spec, layout, scale, surface_);
+    // A panel's controls follow it in the layout.
+    auto* panel = spec.inside ? qobject_cast<PanelView*>(this->control(*spec.inside)) : nullptr;
+    QWidget* widget = makeControlWidget(spec, layout, scale,
+                                        panel != nullptr ? static_cast<QWidget*>(panel) : surface_);
     controls_[control] = widget;
+    if (panel != nullptr && spec.heading) panel->setAccessibleName(toQString(spec.text));
+    if (auto* list = qobject_cast<ChoiceList*>(widget)) {
+        connect(list, &ChoiceList::chosen, this, [this, control](int line) {
+            gate_.deliver([this, control, line] {
+                if (events_ != nullptr) events_->choose(control, line);
+            });
+        });
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (panel != nullptr) panel->setCancelButton(button);
         connect(button, &QAbstractButton::clicked, this, [this, control] {
             gate_.deliver([this, control] {
                 if (events_ != nullptr) events_->click(control);
@@ -244,6 +256,11 @@ void LayoutWindow::raiseWindowedControls(const WindowLayout& layout) {
         if (kind != ControlKind::Command && kind != ControlKind::Text &&
             kind != ControlKind::Picture)
             continue;
+        if (QWidget* widget = control(spec.control)) widget->raise();
+    }
+    // A panel stands above them all.
+    for (const ControlSpec& spec : layout.controls) {
+        if (spec.control.kind != ControlKind::Panel) continue;
         if (QWidget* widget = control(spec.control)) widget->raise();
     }
 }

@@ -8,13 +8,15 @@
 #include "match/board_controls.h"
 #include "platform/layout.h"
 #include "platform/sound_player.h"
+#include "platform/wav_player.h"
+#include "platform/wav_voice.h"
 #include "platform/window_toolkit.h"
 
 namespace mirupot::testing {
 
 // A WindowToolkit and SoundPlayer that keeps what a pupil would see (each control's current
 // state, built from the real layouts) and one journal of every screen change and sound in order.
-class RecordingToolkit : public WindowToolkit, public SoundPlayer {
+class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPlayer {
   public:
     struct ControlState {
         std::string text;  // caption or text
@@ -22,6 +24,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
         bool visible = true;
         PictureId picture = PictureId::None;
         int interval = 0;
+        std::vector<std::string> items;  // a List's lines
         friend bool operator==(const ControlState&, const ControlState&) = default;
     };
 
@@ -41,6 +44,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     void setInterval(WindowId window, Control timer, int milliseconds) override;
     // Only for a checkable item of the window's layout.
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
+    void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
+    void setItems(WindowId window, Control list, std::span<const std::string> items) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -48,7 +53,9 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     bool changeDirectory(const std::string& directory) override;
     void endProgram() override;
 
-    // SoundPlayer
+    // SoundPlayer: through the real voice to the files it plays, as the program's player does.
+    void play(Sound sound, PlayMode mode) override { voice_.play(sound, mode); }
+    // WavPlayer
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
@@ -58,6 +65,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
+    // A line of a choosable list in sight, counted from 0; a list's own text is no line.
+    bool choose(WindowId window, Control list, int line);
 
     // What a pupil sees and hears.
     const ControlState& state(WindowId window, Control control) const;
@@ -66,6 +75,10 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     }
     Colour backColor(WindowId window, Control control) const;
     bool visible(WindowId window, Control control) const { return state(window, control).visible; }
+    // Visible, and so is the panel it stands on.
+    bool seen(WindowId window, Control control) const;
+    // What a List shows: its lines, or its own text while it has none.
+    std::vector<std::string> lines(WindowId window, Control list) const;
     PictureId picture(WindowId window, Control control) const {
         return state(window, control).picture;
     }
@@ -75,6 +88,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     const std::vector<Figure>& figures(WindowId window) const;
     // The check mark of a menu item; false until the game sets one.
     bool menuChecked(WindowId window, MenuItem item) const;
+    // Whether a menu item can be chosen; true until the game disables it.
+    bool menuEnabled(WindowId window, MenuItem item) const;
     // Every control of a built window, to compare what it shows before and after.
     const std::map<Control, ControlState>& controls(WindowId window) const {
         return windowState(window).controls;
@@ -103,6 +118,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
         std::map<Control, ControlState> controls;
         std::vector<Figure> figures;
         std::map<MenuItem, bool> menuChecks;
+        std::map<MenuItem, bool> menuEnabled;
     };
 
     WindowState& windowState(WindowId window);
@@ -118,6 +134,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     std::vector<WindowId> stacking_;  // back to front
     std::vector<std::string> journal_;
     bool ended_ = false;
+    WavVoice voice_{*this, *this};
 };
 
 // Journal entries, so that tests read like the journal.
@@ -128,5 +145,7 @@ std::string pictureEntry(WindowId window, Control source, Control target);
 std::string soundEntry(std::string_view fileName, PlayMode mode);
 std::string figureEntry(WindowId window, const Figure& figure);
 std::string menuCheckEntry(WindowId window, MenuItem item, bool checked);
+std::string menuEnabledEntry(WindowId window, MenuItem item, bool enabled);
+std::string itemsEntry(WindowId window, Control list, const std::vector<std::string>& items);
 
 }  // namespace mirupot::testing
