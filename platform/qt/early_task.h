@@ -18,6 +18,9 @@ class EarlyTask {
     explicit EarlyTask(std::function<Result()> work)
         : work_(std::move(work)), thread_([this] { run(); }) {}
 
+    // Work not begun is dropped; work under way is waited for.
+    ~EarlyTask() { claimed_.store(true, std::memory_order_release); }
+
     EarlyTask(const EarlyTask&) = delete;
     EarlyTask& operator=(const EarlyTask&) = delete;
 

@@ -1,5 +1,6 @@
 #include "platform/qt/picture_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <map>
@@ -38,6 +39,11 @@ class PictureCache {
         return *entry.pixmap;
     }
 
+    // Drops the renderings not begun and waits for those under way.
+    void settle() {
+        for (auto& [key, entry] : entries_) entry.image.reset();
+    }
+
   private:
     struct Entry {
         std::unique_ptr<EarlyTask<QImage>> image;
@@ -49,6 +55,12 @@ class PictureCache {
 
 PictureCache& pictureCache() {
     static PictureCache cache;
+    // No rendering may outlive the application: Qt's resources and fonts go with it.
+    static const bool settled = [] {
+        qAddPostRoutine([] { cache.settle(); });
+        return true;
+    }();
+    (void)settled;
     return cache;
 }
 
