@@ -4,6 +4,10 @@ import {accessSync, constants} from 'node:fs';
 import {delimiter, join} from 'node:path';
 import {chromium} from 'playwright-core';
 
+import {centreOf, waitForElement} from './devtools.mjs';
+import {JOURNAL_SCRIPT} from './journal.mjs';
+import {Page} from './page.mjs';
+
 export function findChromium() {
     for (const dir of (process.env.PATH ?? '').split(delimiter)) {
         if (!dir) continue;
@@ -35,4 +39,77 @@ export function launchChromium(options = {}) {
         args: CHROMIUM_ARGS,
         ...options,
     });
+}
+
+// A test's page in Chromium: playwright's trusted CDP input, and the page's console as it comes.
+class ChromiumPage extends Page {
+    constructor(session, page, cdp) {
+        super();
+        this.session = session;
+        this.page = page;
+        page.on('console', (message) => {
+            session.journal.push(message.text());
+            session.times.push(performance.now());
+        });
+        page.on('pageerror', (error) => session.errors.push(String(error)));
+    }
+
+    evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+
+    async waitForFunction(fn, arg, {timeout = 15000, polling = 10} = {}) {
+        return (await this.page.waitForFunction(fn, arg, {timeout, polling})).jsonValue();
+    }
+
+    async goto(url) { await this.page.goto(url, {waitUntil: 'domcontentloaded'}); }
+    async reload() { await this.page.reload({waitUntil: 'domcontentloaded'}); }
+    mouseClick(x, y) { return this.page.mouse.click(x, y); }
+    tap(x, y) { return this.page.touchscreen.tap(x, y); }
+    press(key) { return this.page.keyboard.press(key); }
+    setViewport(width, height) { return this.page.setViewportSize({width, height}); }
+    screenshot() { return this.page.screenshot({scale: 'device'}); }
+    bringToFront() { return this.page.bringToFront(); }
+    close() { return this.page.close(); }
+
+    // The data-control names of the elements under `scope` with this role and accessible name,
+    // as the browser's accessibility tree gives them.
+    byRole(scope, role, name) {
+        return this.page.locator(scope)
+            .getByRole(role, {name, exact: true})
+            .evaluateAll((elements) => elements.map((element) => element.dataset.control ?? null));
+    }
+
+    // Reading the DOM without running any script in the page, which would count as a gesture.
+    async quietBox(selector, {timeout = 15000} = {}) {
+        this.cdp ??= await this.page.context().newCDPSession(this.page);
+        await waitForElement(this.cdp, selector, timeout);
+        return centreOf(this.cdp, selector);
+    }
+}
+
+export class ChromiumBrowser {
+    static async launch() { return new ChromiumBrowser(await launchChromium()); }
+
+    constructor(browser) { this.browser = browser; }
+
+    // A fresh context (no cache, no service worker) with one page; every request is watched for
+    // its origin.
+    async open(session, {viewport, device = {}}) {
+        const context = await this.browser.newContext({viewport, ...device});
+        context.on('request', (request) => {
+            const url = request.url();
+            if (url.startsWith('data:')) return;
+            if (new URL(url).origin !== session.origin) session.foreignRequests.push(url);
+        });
+        await context.addInitScript(JOURNAL_SCRIPT);
+        session.chromium = {context};
+        session.newPage = async () => new ChromiumPage(session, await context.newPage());
+        session.goOffline = () => context.setOffline(true);
+        session.settle = async () => {};
+        session.end = () => context.close();
+        const page = await context.newPage();
+        session.chromium.page = page;
+        return new ChromiumPage(session, page);
+    }
+
+    close() { return this.browser.close(); }
 }

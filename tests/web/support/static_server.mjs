@@ -37,17 +37,44 @@ function fileFor(root, urlPath) {
     return file === root || file.startsWith(root + sep) ? file : null;
 }
 
+// A script put first into every HTML page served, as its own file (a strict policy allows it):
+// how a test watches a browser that runs no script of its own before the page's.
+const INJECTED_PATH = '/__watch.js';
+
+function withScript(html) {
+    const tag = `<script src="${INJECTED_PATH}"></script>`;
+    const charset = /<meta charset[^>]*>/i.exec(html);
+    if (charset) return html.replace(charset[0], charset[0] + tag);
+    return html.replace(/<head[^>]*>/i, (head) => head + tag);
+}
+
 // Starts serving `folder`. With gzip, compressible files go out gzip-encoded when the browser
-// asks for it (as most web servers are set up). Resolves to { url, close, requests }: requests
+// asks for it (as most web servers are set up). `routes` ([RegExp, handler] pairs, tried on the
+// path in order) answer in place of the files: handler(request, response, serveFile). `inject`
+// is the text of a script put into every page. Resolves to { url, close, requests }: requests
 // lists every path asked for, in order.
-export async function startStaticServer(folder, {gzip = false} = {}) {
+export async function startStaticServer(folder, {gzip = false, routes = [], inject = null} = {}) {
     const root = resolve(folder);
     const requests = [];
     const gzipped = new Map();
     const server = createServer(async (request, response) => {
         requests.push(request.url);
+        const path = request.url.split('?')[0];
+        const route = routes.find(([pattern]) => pattern.test(path));
+        if (route) {
+            await route[1](request, response, () => serveFile(request, response));
+            return;
+        }
+        await serveFile(request, response);
+    });
+    const serveFile = async (request, response) => {
         if (request.method !== 'GET' && request.method !== 'HEAD') {
             response.writeHead(405).end();
+            return;
+        }
+        if (inject !== null && request.url.split('?')[0] === INJECTED_PATH) {
+            response.writeHead(200, {'Content-Type': 'text/javascript; charset=utf-8'});
+            response.end(inject);
             return;
         }
         const file = fileFor(root, request.url);
@@ -58,6 +85,13 @@ export async function startStaticServer(folder, {gzip = false} = {}) {
         }
         const type = typeOf(file);
         const headers = {'Content-Type': type, 'Cache-Control': 'no-cache'};
+        if (inject !== null && type.startsWith('text/html')) {
+            const body = Buffer.from(withScript(await readFile(file, 'utf8')));
+            headers['Content-Length'] = body.length;
+            response.writeHead(200, headers);
+            response.end(request.method === 'HEAD' ? undefined : body);
+            return;
+        }
         const compressible = !type.startsWith('image/png') && !type.startsWith('application/octet');
         if (gzip && compressible && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
             let body = gzipped.get(file);
@@ -78,7 +112,7 @@ export async function startStaticServer(folder, {gzip = false} = {}) {
             response.end();
         else
             createReadStream(file).pipe(response);
-    });
+    };
     await new Promise((done, fail) => {
         server.once('error', fail);
         server.listen(0, '127.0.0.1', done);

@@ -1,0 +1,298 @@
+// WebKitGTK (the engine of every iPad browser) through its W3C WebDriver: WebKitWebDriver drives
+// MiniBrowser on a private Xvfb display. Actions arrive as trusted input at viewport coordinates.
+// WebDriver hears no console and no requests: the page's journal waits in a buffer (the
+// server puts the journal script first into the page) and is collected every few milliseconds.
+import {spawn} from 'node:child_process';
+import {createServer} from 'node:net';
+import {setTimeout as sleep} from 'node:timers/promises';
+import webdriver from 'selenium-webdriver';
+import input from 'selenium-webdriver/lib/input.js';
+
+import {Page} from './page.mjs';
+
+const {Builder, Key} = webdriver;
+
+export const WEBKIT_DRIVER = '/usr/bin/WebKitWebDriver';
+export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// Large enough for a 4K display at scale 1 and a tall phone at scale 3.
+const SCREEN = '4000x3000x24';
+
+async function startXvfb() {
+    const xvfb = spawn(
+        'Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp', '-noreset'],
+        {stdio: ['ignore', 'ignore', 'pipe', 'pipe']});
+    const display = await new Promise((done, fail) => {
+        let text = '';
+        xvfb.stdio[3].on('data', (chunk) => {
+            text += chunk;
+            if (text.includes('\n')) done(`:${text.trim()}`);
+        });
+        xvfb.once('exit', (code) => fail(new Error(`Xvfb exited (${code})`)));
+    });
+    return {display, stop: () => xvfb.kill()};
+}
+
+async function freePort() {
+    const probe = createServer();
+    await new Promise((done) => probe.listen(0, '127.0.0.1', done));
+    const {port} = probe.address();
+    await new Promise((done) => probe.close(done));
+    return port;
+}
+
+// One WebKitWebDriver holds one session at a time; each device scale has its own (GTK takes
+// the scale from its environment, in whole steps).
+async function startDriver(display, scale) {
+    const port = await freePort();
+    const process = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
+        env: {...globalThis.process.env, DISPLAY: display, GDK_SCALE: String(scale)},
+        stdio: 'ignore',
+    });
+    const url = `http://127.0.0.1:${port}`;
+    const end = Date.now() + 10000;
+    for (;;) {
+        try {
+            if ((await fetch(`${url}/status`)).ok) break;
+        } catch {
+            // not listening yet
+        }
+        if (Date.now() > end) throw new Error('WebKitWebDriver did not start');
+        await sleep(50);
+    }
+    return {url, stop: () => process.kill()};
+}
+
+const CAPABILITIES = {
+    browserName: 'MiniBrowser',
+    // The test waits for what it needs itself: a page whose code is held still has its menu.
+    pageLoadStrategy: 'none',
+    'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation']},
+};
+
+const KEYS = {Alt: Key.ALT, Control: Key.CONTROL, Shift: Key.SHIFT, Escape: Key.ESCAPE, F11: Key.F11};
+
+// One page (a tab) of a WebDriver session. The session does one command at a time, on the tab
+// it has switched to: every command goes through the session's queue.
+class WebKitPage extends Page {
+    constructor(session, driver, handle) {
+        super();
+        this.session = session;
+        this.driver = driver;
+        this.handle = handle;
+        this.polling = this.poll();
+    }
+
+    run(command) {
+        const {wd} = this.session;
+        const result = wd.queue.then(async () => {
+            if (wd.current !== this.handle) {
+                await this.driver.switchTo().window(this.handle);
+                wd.current = this.handle;
+            }
+            return command(this.driver);
+        });
+        wd.queue = result.catch(() => {});
+        return result;
+    }
+
+    // Collects the journal the page has buffered, with the page's own times on this clock.
+    async collect() {
+        let entries;
+        try {
+            entries = await this.run((driver) => driver.executeScript(
+                'const b = window.__mirupotJournal; return b ? b.splice(0) : [];'));
+        } catch {
+            return;  // between two documents
+        }
+        for (const entry of entries) {
+            if (entry.error !== undefined) {
+                this.session.errors.push(entry.error);
+                continue;
+            }
+            this.session.journal.push(entry.text);
+            this.session.times.push(entry.at - performance.timeOrigin);
+        }
+    }
+
+    async poll() {
+        while (!this.closed) {
+            await this.collect();
+            await sleep(15);
+        }
+    }
+
+    async evaluate(fn, arg) {
+        const value = await this.run(
+            (driver) => driver.executeScript(`return (${fn}).apply(null, arguments);`, arg ?? null));
+        return value ?? undefined;
+    }
+
+    // Navigation returns at once (no load strategy); the new document is there when the mark
+    // left on the old one has gone.
+    async navigate(go) {
+        await this.collect();
+        await this.run((driver) => driver.executeScript('window.__mirupotLeaving = true;'));
+        await this.run(go);
+        await this.waitForFunction(
+            () => !window.__mirupotLeaving && document.readyState !== 'loading', null,
+            {timeout: 15000, polling: 20});
+    }
+
+    goto(url) { return this.navigate((driver) => driver.get(url)); }
+    reload() { return this.navigate((driver) => driver.navigate().refresh()); }
+
+    mouseClick(x, y) {
+        return this.run((driver) => driver.actions()
+                                         .move({x: Math.round(x), y: Math.round(y), origin: 'viewport'})
+                                         .press()
+                                         .release()
+                                         .perform());
+    }
+
+    // WebKitGTK's WebDriver delivers a touch pointer as mouse events.
+    tap(x, y) {
+        return this.run((driver) => {
+            const finger = new input.Pointer('finger', input.Pointer.Type.TOUCH);
+            return driver.actions()
+                .insert(
+                    finger,
+                    finger.move({x: Math.round(x), y: Math.round(y), origin: input.Origin.VIEWPORT}),
+                    finger.press(), finger.release())
+                .perform();
+        });
+    }
+
+    // A key as playwright names it: "3", "Alt+h", "Escape".
+    press(key) {
+        const parts = key.split('+').map((part) => KEYS[part] ?? part);
+        return this.run((driver) => {
+            let actions = driver.actions();
+            for (const part of parts) actions = actions.keyDown(part);
+            for (const part of parts.reverse()) actions = actions.keyUp(part);
+            return actions.perform();
+        });
+    }
+
+    // The window is the viewport plus MiniBrowser's bars: sized, measured, sized again.
+    async setViewport(width, height) {
+        let rect = {width, height};
+        for (let attempt = 0; attempt < 3; attempt += 1) {
+            await this.run((driver) => driver.manage().window().setRect(rect));
+            const [w, h] = await this.waitForViewport(width, height);
+            if (w === width && h === height) return;
+            rect = {width: rect.width + width - w, height: rect.height + height - h};
+        }
+        throw new Error(`no viewport of ${width}×${height}`);
+    }
+
+    async waitForViewport(width, height) {
+        let size;
+        for (let i = 0; i < 20; i += 1) {
+            size = await this.evaluate(() => [innerWidth, innerHeight]);
+            if (size[0] === width && size[1] === height) break;
+            await sleep(25);
+        }
+        return size;
+    }
+
+    async screenshot() {
+        return Buffer.from(await this.run((driver) => driver.takeScreenshot()), 'base64');
+    }
+
+    bringToFront() { return this.run(async () => {}); }
+
+    async close() {
+        this.closed = true;
+        await this.polling;
+        await this.run((driver) => driver.close());
+        this.session.wd.current = null;
+    }
+
+    // WebDriver's accessibility read-out: each candidate's computed role and label.
+    async byRole(scope, role, name) {
+        return this.run(async (driver) => {
+            const found = [];
+            const candidates = await driver.findElements(webdriver.By.css(
+                `${scope} [data-control], ${scope} [role], ${scope} button`));
+            for (const element of candidates) {
+                if ((await element.getAriaRole()) !== role) continue;
+                if ((await element.getAccessibleName()) !== name) continue;
+                found.push(await element.getAttribute('data-control'));
+            }
+            return [...new Set(found)];
+        });
+    }
+
+    // WebDriver's scripts do not count as a gesture in WebKit: reading through one is quiet.
+    async quietBox(selector, {timeout = 15000} = {}) {
+        const box = await this.waitFor(selector, {state: 'attached', timeout});
+        return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+    }
+}
+
+export class WebKitBrowser {
+    static async launch() { return new WebKitBrowser(await startXvfb()); }
+
+    constructor(xvfb) {
+        this.hearsNoConsole = true;
+        this.xvfb = xvfb;
+        this.drivers = new Map();
+    }
+
+    async driverFor(scale) {
+        if (!this.drivers.has(scale)) this.drivers.set(scale, startDriver(this.xvfb.display, scale));
+        return this.drivers.get(scale);
+    }
+
+    async open(session, {viewport, device = {}}) {
+        const scale = device.deviceScaleFactor ?? 1;
+        if (!Number.isInteger(scale)) throw new Error(`WebKitGTK takes no device scale of ${scale}`);
+        const server = await this.driverFor(scale);
+        const driver =
+            await new Builder().usingServer(server.url).withCapabilities(CAPABILITIES).build();
+        session.wd = {queue: Promise.resolve(), current: await driver.getWindowHandle()};
+        const pages = [];
+        const pageOn = (handle) => {
+            const page = new WebKitPage(session, driver, handle);
+            pages.push(page);
+            return page;
+        };
+        session.newPage = async () => {
+            const handle = await session.wd.queue.then(async () => {
+                await driver.switchTo().newWindow('tab');
+                return driver.getWindowHandle();
+            });
+            session.wd.current = handle;
+            return pageOn(handle);
+        };
+        session.goOffline = null;
+        // Every page's journal in, and the requests each document made (Resource Timing: what
+        // WebDriver has in place of a request log).
+        session.settle = async () => {
+            for (const page of pages.filter((page) => !page.closed)) {
+                await page.collect();
+                const urls = await page.evaluate(
+                    () => performance.getEntriesByType('resource').map((entry) => entry.name));
+                for (const url of urls ?? []) {
+                    if (!url.startsWith('data:') && !url.startsWith('blob:') &&
+                        new URL(url).origin !== session.origin)
+                        session.foreignRequests.push(url);
+                }
+            }
+        };
+        session.end = async () => {
+            for (const page of pages) page.closed = true;
+            await Promise.all(pages.map((page) => page.polling));
+            await driver.quit();
+        };
+        const page = pageOn(session.wd.current);
+        await page.setViewport(viewport.width, viewport.height);
+        return page;
+    }
+
+    async close() {
+        for (const driver of this.drivers.values()) (await driver).stop();
+        this.xvfb.stop();
+    }
+}
