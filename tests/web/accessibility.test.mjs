@@ -15,28 +15,25 @@ gameTest(
     {}, async (session) => {
         const {page} = session;
         const first = await startMatch(page, 'Form5');
-        const form5 = win(page, 'Form5');
+        const form5 = win('Form5');
 
         for (const [cell, name] of [
                  [1, 'うさぎの カード 1'], [16, 'うさぎの カード 16'], [17, 'くまの カード 17'],
                  [32, 'くまの カード 32']]) {
-            const label = form5.getByRole('group', {name, exact: true});
-            assert.equal(await label.getAttribute('data-control'), `Label${cell}`);
+            assert.deepEqual(await page.byRole(form5, 'group', name), [`Label${cell}`]);
             // The cell's number as the pupil sees it is its description.
             assert.equal(
-                (await label.getAttribute('aria-description')).trim(),
+                (await page.attribute(control('Form5', `Label${cell}`), 'aria-description')).trim(),
                 String(first.cells[cell - 1].number));
         }
         for (let digit = 0; digit <= 9; digit += 1) {
-            const button = form5.getByRole(
-                'button', {name: `すうじ ${FULL_WIDTH_DIGITS[digit]}`, exact: true});
-            assert.equal(await button.getAttribute('data-control'), `Command${digit + 2}`);
+            assert.deepEqual(
+                await page.byRole(form5, 'button', `すうじ ${FULL_WIDTH_DIGITS[digit]}`),
+                [`Command${digit + 2}`]);
         }
-        const message = form5.getByRole('textbox', {name: 'メッセージ', exact: true});
-        assert.equal(
-            await message.textContent(), await control(page, 'Form5', 'Text5').textContent());
-        const counter = form5.getByRole('textbox', {name: 'もんだい ばんごう', exact: true});
-        assert.equal((await counter.textContent()).trim(), '1');
+        assert.deepEqual(await page.byRole(form5, 'textbox', 'メッセージ'), ['Text5']);
+        assert.deepEqual(await page.byRole(form5, 'textbox', 'もんだい ばんごう'), ['Text6']);
+        assert.equal((await page.text(control('Form5', 'Text6'))).trim(), '1');
 
         // An answer place tells the digit entered there once it shows.
         const product = first.multiplicand * first.multiplier;
@@ -48,21 +45,23 @@ gameTest(
             3: 'こたえ 百のくらい',
             4: 'こたえ 千のくらい'
         }[digits.length];
-        const place = form5.getByRole('group', {name: highest, exact: true});
-        assert.equal(await place.getAttribute('aria-description'), String(digits[0]));
+        const [place] = await page.byRole(form5, 'group', highest);
+        assert.equal(
+            await page.attribute(control('Form5', place), 'aria-description'), String(digits[0]));
         assert.equal((await readBoard(page, 'Form5')).counter, '1');
     });
 
 gameTest(env, 'The times table names its problem and its two answer boxes', {}, async (session) => {
     const {page} = session;
     const first = await startMatch(page, 'Form7');
-    const form7 = win(page, 'Form7');
-    const multiplicand = form7.getByRole('group', {name: 'かけられる かず', exact: true});
-    assert.equal(await multiplicand.getAttribute('aria-description'), String(first.multiplicand));
-    const multiplier = form7.getByRole('group', {name: 'かける かず', exact: true});
-    assert.equal(await multiplier.getAttribute('aria-description'), String(first.multiplier));
-    assert.equal(
-        await form7.getByRole('group', {name: 'こたえ はじめの すうじ', exact: true}).count(), 1);
-    assert.equal(
-        await form7.getByRole('group', {name: 'こたえ つぎの すうじ', exact: true}).count(), 1);
+    const form7 = win('Form7');
+    const described = async (name) => {
+        const found = await page.byRole(form7, 'group', name);
+        assert.equal(found.length, 1, `one ${name}: ${found}`);
+        return page.attribute(control('Form7', found[0]), 'aria-description');
+    };
+    assert.equal(await described('かけられる かず'), String(first.multiplicand));
+    assert.equal(await described('かける かず'), String(first.multiplier));
+    assert.equal((await page.byRole(form7, 'group', 'こたえ はじめの すうじ')).length, 1);
+    assert.equal((await page.byRole(form7, 'group', 'こたえ つぎの すうじ')).length, 1);
 });

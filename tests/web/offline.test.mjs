@@ -6,9 +6,8 @@ import {relative} from 'node:path';
 import {test} from 'node:test';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {digitsOf, openGame, pressDigit, pressDigits, readBoard, SITE_DIR, startMatch, tail, waitIdle, watchedPage, wrongFirstDigit,} from './support/game.mjs';
+import {digitsOf, openGame, pressDigit, pressDigits, readBoard, showMenu, SITE_DIR, startMatch, tail, waitIdle, wrongFirstDigit,} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {startStaticServer} from './support/static_server.mjs';
 
 const env = siteAndBrowser();
 
@@ -22,10 +21,8 @@ async function siteFiles() {
 test(
     'after one visit a reload with the network off starts the game from the cache',
     {timeout: 60000}, async () => {
-        // A server of its own, so that it can go away.
-        const server = await startStaticServer(SITE_DIR);
-        const session = await openGame(env.browser, server.url);
-        const {page, context, journal} = session;
+        const session = await openGame(env.browser);
+        const {page, journal, server} = session;
         try {
             const cached = await page.evaluate(async () => {
                 await navigator.serviceWorker.ready;
@@ -39,18 +36,21 @@ test(
             assert.deepEqual(paths, (await siteFiles()).filter((file) => file !== 'sw.js'));
 
             // Nothing else stored: no cookies, no local storage, no databases.
-            const state = await context.storageState();
-            assert.deepEqual(state.cookies, []);
-            assert.ok(
-                state.origins.every((origin) => origin.localStorage.length === 0),
-                JSON.stringify(state.origins));
-            assert.deepEqual(await page.evaluate(() => indexedDB.databases()), []);
+            assert.deepEqual(
+                await page.evaluate(async () => ({
+                    cookies: document.cookie,
+                    localStorage: localStorage.length,
+                    sessionStorage: sessionStorage.length,
+                    databases: await indexedDB.databases(),
+                })),
+                {cookies: '', localStorage: 0, sessionStorage: 0, databases: []});
 
+            // The server goes away; where the driver can (not WebDriver), the network as well.
             await server.close();
-            await context.setOffline(true);
+            await session.goOffline?.();
             const served = server.requests.length;
             await page.reload();
-            await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
+            await page.waitFor('html[data-ready="1"]', {state: 'attached', timeout: 15000});
             const from = journal.length;
             const board = await startMatch(page, 'Form5');
             const product = board.multiplicand * board.multiplier;
@@ -64,14 +64,14 @@ test(
                 sounds.join('\n'));
             assert.ok(!sounds.some((line) => line.startsWith('silent')), sounds.join('\n'));
             assert.equal(server.requests.length, served, 'nothing reached the server');
+            await session.settle();
             assert.deepEqual(session.foreignRequests, []);
             assert.deepEqual(session.errors, []);
         } catch (error) {
             error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
             throw error;
         } finally {
-            await context.close();
-            await server.close();
+            await session.close();
         }
     });
 
@@ -79,27 +79,26 @@ gameTest(
     env, 'the manifest makes it installable: name, start address, standalone, icons that exist', {},
     async (session) => {
         const {page} = session;
-        const href = await page.locator('link[rel="manifest"]').getAttribute('href');
-        const base = new URL(href, env.server.url);
-        const manifest = await (await page.request.get(base.href)).json();
+        const href = await page.attribute('link[rel="manifest"]', 'href');
+        const base = new URL(href, session.url);
+        const manifest = await (await fetch(base.href)).json();
         assert.equal(manifest.name, 'ミルポット');
         assert.ok(['standalone', 'fullscreen'].includes(manifest.display), manifest.display);
-        assert.equal(new URL(manifest.start_url, base).href, env.server.url);
+        assert.equal(new URL(manifest.start_url, base).href, session.url);
         const sizes = manifest.icons.map((icon) => icon.sizes);
         assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), sizes.join());
         // The iPad's home screen takes its own icon.
-        const touchIcon = await page.locator('link[rel="apple-touch-icon"]').getAttribute('href');
+        const touchIcon = await page.attribute('link[rel="apple-touch-icon"]', 'href');
         for (const src of [...manifest.icons.map((icon) => icon.src), touchIcon]) {
-            const response = await page.request.get(new URL(src, base).href);
-            assert.equal(response.status(), 200, src);
+            const response = await fetch(new URL(src, base).href);
+            assert.equal(response.status, 200, src);
         }
     });
 
 gameTest(env, 'two tabs of the game each keep their own match', {}, async (session) => {
-    const {page, context} = session;
-    const other = await watchedPage(session, await context.newPage());
-    await other.goto(env.server.url);
-    await other.locator('html[data-ready="1"]').waitFor({state: 'attached'});
+    const {page} = session;
+    const other = await session.newPage();
+    await showMenu(other, session.url);
 
     const here = await startMatch(page, 'Form5');
     const there = await startMatch(other, 'Form5');

@@ -2,10 +2,10 @@
 // during a sound, and sound files that are missing, corrupt or cut off by the network.
 import assert from 'node:assert/strict';
 
-import {centreOf, devtoolsFor, waitForElement} from './support/devtools.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {clickMenu, control, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
 import {assertNoOverlap, soundLines, untilLine} from './support/journal.mjs';
+import {answer, cutOff} from './support/routes.mjs';
 
 const env = siteAndBrowser();
 
@@ -17,19 +17,19 @@ gameTest(
     env, 'the first trusted click lets the audio start, and its chime plays', {wait: false},
     async (session) => {
         const {page, journal} = session;
-        const cdp = await devtoolsFor(session.context, page);
-        // No script runs in the page before the click: the page has had no gesture at all.
-        await page.goto(env.server.url, {waitUntil: 'networkidle'});
-        await waitForElement(cdp, 'html[data-ready="1"]');
+        // No script of the test's runs in the page before the click that could count as a
+        // gesture: the page has had none at all.
+        await page.goto(session.url);
+        await page.quietBox('html[data-ready="1"]');
+        const {x, y} = await page.quietBox(control('Form1', 'Command14'));
+        await page.sleep(500);
         assert.deepEqual(
             soundLines(journal), [], 'nothing sounds and no audio runs before a click');
 
-        const {x, y} =
-            await centreOf(cdp, 'section[data-window="Form1"] [data-control="Command14"]');
-        await page.mouse.click(x, y);
+        await page.mouseClick(x, y);
         await untilLine(journal, 'mirupot: audio resumed');
         await untilLine(journal, 'mirupot: play CLKANS.WAV async');
-        await page.waitForTimeout(600);
+        await page.sleep(600);
         assert.ok(
             !journal.some((line) => line.startsWith('mirupot: silent')),
             soundLines(journal).join('\n'));
@@ -83,9 +83,11 @@ gameTest(
     });
 
 gameTest(
-    env, 'a tab hidden and frozen during a sound comes back to the match as it was, not stuck', {},
+    env, 'a tab hidden and frozen during a sound comes back to the match as it was, not stuck',
+    {beyond: {webkit: 'a page cannot be frozen (Page Lifecycle) through WebDriver'}},
     async (session) => {
-        const {page, journal, context} = session;
+        const {page, journal} = session;
+        const {context} = session.chromium;
         const board = await startMatch(page, 'Form5');
         const product = board.multiplicand * board.multiplier;
         const from = journal.length;
@@ -94,9 +96,9 @@ gameTest(
 
         // Another tab comes to the front; the browser freezes the hidden one for a while.
         const other = await context.newPage();
-        await other.goto(env.server.url);
+        await other.goto(session.url);
         await other.bringToFront();
-        const cdp = await devtoolsFor(context, page);
+        const cdp = await context.newCDPSession(session.chromium.page);
         await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
         await new Promise((done) => setTimeout(done, 1500));
         await cdp.send('Page.setWebLifecycleState', {state: 'active'});
@@ -146,10 +148,10 @@ gameTest(
         // はじめる, then at once four presses of 0, which is never a product's first digit: they
         // wait for the start's chime, then hold the window with their buzzers for two seconds from
         // the moment the first problem shows, across its one-second read-out tick.
-        const zero = await control(page, 'Form7', 'Command2').boundingBox();
+        const zero = await page.box(control('Form7', 'Command2'));
         await clickMenu(page, 'Form7', 'HAJIMARI');
         for (let i = 0; i < 4; i += 1)
-            await page.mouse.click(zero.x + zero.width / 2, zero.y + zero.height / 2);
+            await page.mouseClick(zero.x + zero.width / 2, zero.y + zero.height / 2);
         await untilLine(journal, /^mirupot: play (?!BUU|CLKANS)/, {timeout: 5000});
         await waitIdle(page);
         const board = await readBoard(page, 'Form7');
@@ -184,24 +186,21 @@ const corrupt = Buffer.from('RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk', 'latin1'
 const BROKEN_SOUNDS = [
     [
         'the buzzer missing on the server', /\/BUU\.WAV$/,
-        (route) => route.fulfill({status: 404, body: 'not found'})
+        answer({status: 404, body: 'not found'})
     ],
     [
         'the buzzer corrupt', /\/BUU\.WAV$/,
-        (route) => route.fulfill({status: 200, contentType: 'audio/wav', body: corrupt})
+        answer({type: 'audio/wav', body: corrupt})
     ],
     [
         'the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/,
-        (route) => route.abort('internetdisconnected')
+        cutOff()
     ],
 ];
 
-for (const [what, spoiled, answer] of BROKEN_SOUNDS) {
+for (const [what, spoiled, spoilt] of BROKEN_SOUNDS) {
     gameTest(
-        env, `${what}: silence for it, and the match goes on`, {
-            serviceWorkers: 'block',
-            before: (context) => context.route(spoiled, answer),
-        },
+        env, `${what}: silence for it, and the match goes on`, {routes: [[spoiled, spoilt]]},
         async (session) => {
             const {page, journal} = session;
             const board = await startMatch(page, 'Form5');

@@ -37,12 +37,13 @@ function fileFor(root, urlPath) {
     return file === root || file.startsWith(root + sep) ? file : null;
 }
 
-// A script put first into every HTML page served, as its own file (a strict policy allows it):
-// how a test watches a browser that runs no script of its own before the page's.
+// A script put first into every HTML page served: how a test watches a browser that runs no
+// script of its own before the page's. Inline, so that a page kept by the service worker
+// brings it along offline; as a file of the site where a policy forbids inline scripts.
 const INJECTED_PATH = '/__watch.js';
 
-function withScript(html) {
-    const tag = `<script src="${INJECTED_PATH}"></script>`;
+function withScript(html, script, policy) {
+    const tag = policy ? `<script src="${INJECTED_PATH}"></script>` : `<script>${script}</script>`;
     const charset = /<meta charset[^>]*>/i.exec(html);
     if (charset) return html.replace(charset[0], charset[0] + tag);
     return html.replace(/<head[^>]*>/i, (head) => head + tag);
@@ -86,7 +87,8 @@ export async function startStaticServer(folder, {gzip = false, routes = [], inje
         const type = typeOf(file);
         const headers = {'Content-Type': type, 'Cache-Control': 'no-cache'};
         if (inject !== null && type.startsWith('text/html')) {
-            const body = Buffer.from(withScript(await readFile(file, 'utf8')));
+            const policy = 'Content-Security-Policy' in headers;
+            const body = Buffer.from(withScript(await readFile(file, 'utf8'), inject, policy));
             headers['Content-Length'] = body.length;
             response.writeHead(200, headers);
             response.end(request.method === 'HEAD' ? undefined : body);

@@ -3,7 +3,10 @@
 // WebDriver hears no console and no requests: the page's journal waits in a buffer (the
 // server puts the journal script first into the page) and is collected every few milliseconds.
 import {spawn} from 'node:child_process';
+import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 import {setTimeout as sleep} from 'node:timers/promises';
 import webdriver from 'selenium-webdriver';
 import input from 'selenium-webdriver/lib/input.js';
@@ -41,12 +44,35 @@ async function freePort() {
     return port;
 }
 
+// MiniBrowser's bars as small as they go: its tool bar would keep the window wider than a phone.
+const GTK_CSS = `window > box > *:not(overlay), headerbar, toolbar, toolbar *, entry, button, label,
+image {
+    min-width: 0; min-height: 0; padding: 0; margin: 0; font-size: 1px;
+    -gtk-icon-transform: scale(0.1);
+}
+`;
+
+// A home of its own for the browser: its settings, and nothing it keeps left behind.
+function privateHome() {
+    const home = mkdtempSync(join(tmpdir(), 'mirupot-webkit-'));
+    mkdirSync(join(home, 'config', 'gtk-3.0'), {recursive: true});
+    writeFileSync(join(home, 'config', 'gtk-3.0', 'gtk.css'), GTK_CSS);
+    return home;
+}
+
 // One WebKitWebDriver holds one session at a time; each device scale has its own (GTK takes
 // the scale from its environment, in whole steps).
-async function startDriver(display, scale) {
+async function startDriver(display, scale, home) {
     const port = await freePort();
     const process = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
-        env: {...globalThis.process.env, DISPLAY: display, GDK_SCALE: String(scale)},
+        env: {
+            ...globalThis.process.env,
+            DISPLAY: display,
+            GDK_SCALE: String(scale),
+            XDG_CONFIG_HOME: join(home, 'config'),
+            XDG_DATA_HOME: join(home, 'data'),
+            XDG_CACHE_HOME: join(home, 'cache'),
+        },
         stdio: 'ignore',
     });
     const url = `http://127.0.0.1:${port}`;
@@ -237,11 +263,13 @@ export class WebKitBrowser {
     constructor(xvfb) {
         this.hearsNoConsole = true;
         this.xvfb = xvfb;
+        this.home = privateHome();
         this.drivers = new Map();
     }
 
     async driverFor(scale) {
-        if (!this.drivers.has(scale)) this.drivers.set(scale, startDriver(this.xvfb.display, scale));
+        if (!this.drivers.has(scale))
+            this.drivers.set(scale, startDriver(this.xvfb.display, scale, this.home));
         return this.drivers.get(scale);
     }
 
@@ -287,12 +315,18 @@ export class WebKitBrowser {
             await driver.quit();
         };
         const page = pageOn(session.wd.current);
-        await page.setViewport(viewport.width, viewport.height);
+        try {
+            await page.setViewport(viewport.width, viewport.height);
+        } catch (error) {
+            await session.end();
+            throw error;
+        }
         return page;
     }
 
     async close() {
         for (const driver of this.drivers.values()) (await driver).stop();
         this.xvfb.stop();
+        rmSync(this.home, {recursive: true, force: true});
     }
 }
