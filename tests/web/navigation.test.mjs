@@ -73,7 +73,7 @@ gameTest(
         assert.equal(await page.count('section.window:not([hidden])'), 0, 'every window hidden');
         assert.equal(await page.count('section#closed button'), 1);
 
-        await page.click('section#closed button');
+        await page.clickAway('section#closed button');
         await page.waitFor('html[data-ready="1"]', {state: 'attached'});
         await waitIdle(page);
         assert.ok(await page.visible(win('Form1')), 'menu shown again');
@@ -91,22 +91,22 @@ gameTest(
         const {page} = session;
         await openWindow(page, 'Form5');
         await waitIdle(page);
-        await page.keyboard.press('Alt+h');
+        await page.press('Alt+h');
         await waitIdle(page);
         const board = await readBoard(page, 'Form5');
         assert.equal(board.counter, '1');
         // A wrong digit and the right answer typed at once: the buzzer holds the keys, then they
         // are taken in order.
         const product = board.multiplicand * board.multiplier;
-        await page.keyboard.press(String(wrongFirstDigit(product)));
-        for (const digit of digitsOf(product)) await page.keyboard.press(String(digit));
+        await page.press(String(wrongFirstDigit(product)));
+        for (const digit of digitsOf(product)) await page.press(String(digit));
         await waitIdle(page);
         const next = await readBoard(page, 'Form5');
         assert.equal(next.counter, '2');
         assert.ok(
             next.cells.every((cell, i) => cell.back === board.cells[i].back),
             'a missed problem marks nothing');
-        await page.keyboard.press('Alt+m');
+        await page.press('Alt+m');
         await waitIdle(page);
         assert.ok(!(await page.visible(win('Form5'))), 'back at the menu');
     });

@@ -25,7 +25,8 @@ export class Page {
     async waitForFunction(fn, arg, {timeout = 15000, polling = 10} = {}) {
         const end = Date.now() + timeout;
         for (;;) {
-            const value = await this.evaluate(fn, arg);
+            // A read between two documents fails; the next one finds the new document.
+            const value = await this.evaluate(fn, arg).catch(() => false);
             if (value) return value;
             if (Date.now() > end) throw new Error(`not so after ${timeout} ms: ${fn}`);
             await sleep(polling);
@@ -35,8 +36,8 @@ export class Page {
     async waitFor(selector, {state = 'visible', timeout = 15000} = {}) {
         const end = Date.now() + timeout;
         for (;;) {
-            const now = await this.evaluate(stateOf, selector);
-            if (REACHED[state](now.state)) return now.box ?? null;
+            const now = await this.evaluate(stateOf, selector).catch(() => ({state: 'unknown'}));
+            if (now.state !== 'unknown' && REACHED[state](now.state)) return now.box ?? null;
             if (Date.now() > end) throw new Error(`${selector} not ${state} after ${timeout} ms`);
             await sleep(20);
         }
@@ -51,6 +52,17 @@ export class Page {
     async click(selector) {
         const box = await this.waitFor(selector, {state: 'visible'});
         await this.mouseClick(box.x + box.width / 2, box.y + box.height / 2);
+    }
+
+    // A click that loads a new document: returns once that document is there.
+    async clickAway(selector) {
+        await this.evaluate(() => {
+            window.__mirupotLeaving = true;
+        });
+        await this.click(selector);
+        await this.waitForFunction(
+            () => !window.__mirupotLeaving && document.readyState !== 'loading', null,
+            {timeout: 15000, polling: 20});
     }
 
     async text(selector) {

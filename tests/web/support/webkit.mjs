@@ -124,13 +124,15 @@ class WebKitPage extends Page {
 
     // Collects the journal the page has buffered, with the page's own times on this clock.
     async collect() {
-        let entries;
         try {
-            entries = await this.run((driver) => driver.executeScript(
-                'const b = window.__mirupotJournal; return b ? b.splice(0) : [];'));
+            this.take(await this.run((driver) => driver.executeScript(
+                'const b = window.__mirupotJournal; return b ? b.splice(0) : [];')));
         } catch {
-            return;  // between two documents
+            // between two documents
         }
+    }
+
+    take(entries) {
         for (const entry of entries) {
             if (entry.error !== undefined) {
                 this.session.errors.push(entry.error);
@@ -148,9 +150,16 @@ class WebKitPage extends Page {
         }
     }
 
+    // Every read of the page brings the journal up to it: what the page wrote before the value
+    // was read is in the journal when the value is back.
     async evaluate(fn, arg) {
-        const value = await this.run(
-            (driver) => driver.executeScript(`return (${fn}).apply(null, arguments);`, arg ?? null));
+        const {value, journal} = await this.run((driver) => driver.executeScript(
+            `return Promise.resolve((${fn}).apply(null, arguments)).then((value) => {
+                const b = window.__mirupotJournal;
+                return {value, journal: b ? b.splice(0) : []};
+            });`,
+            arg ?? null));
+        this.take(journal);
         return value ?? undefined;
     }
 
@@ -242,8 +251,12 @@ class WebKitPage extends Page {
             const candidates = await driver.findElements(webdriver.By.css(
                 `${scope} [data-control], ${scope} [role], ${scope} button`));
             for (const element of candidates) {
-                if ((await element.getAriaRole()) !== role) continue;
-                if ((await element.getAccessibleName()) !== name) continue;
+                try {
+                    if ((await element.getAriaRole()) !== role) continue;
+                    if ((await element.getAccessibleName()) !== name) continue;
+                } catch {
+                    continue;  // not in the accessibility tree (hidden)
+                }
                 found.push(await element.getAttribute('data-control'));
             }
             return [...new Set(found)];
