@@ -165,8 +165,7 @@ for (const [what, width, height, deviceScaleFactor] of [
          ['laptop at 125 %', 1536, 864, 1.25],
 ]) {
     gameTest(
-        env, `on a ${what}, the lines between a card's cells are as wide as its edges`,
-        {
+        env, `on a ${what}, the lines between a card's cells are as wide as its edges`, {
             viewport: {width, height},
             device: {deviceScaleFactor},
             beyond: {

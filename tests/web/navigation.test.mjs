@@ -15,7 +15,9 @@ async function backToMenu(page, form) {
     await waitIdle(page);
     assert.ok(!(await page.visible(win(form))), `${form} hidden`);
     assert.ok(
-        await page.evaluate((selector) => document.querySelector(selector).classList.contains('front'), win('Form1')),
+        await page.evaluate(
+            (selector) => document.querySelector(selector).classList.contains('front'),
+            win('Form1')),
         'menu in front');
 }
 
@@ -119,36 +121,32 @@ gameTest(
             // Each picture shown, as it stands in the frame after the window shows: which picture
             // it says it is, which it draws, and the size of what it draws. The page keeps the
             // answer until the test asks for it after its click.
-            await page.evaluate(
-                (form) => {
-                    window.firstFrame = null;
-                    const done = (pictures) => {
-                        window.firstFrame = pictures;
-                    };
-                    new MutationObserver((records, observer) => {
-                        const section =
-                            records.map((r) => r.target)
-                                .find((el) => el.dataset?.window === form && !el.hidden);
-                        if (!section) return;
-                        observer.disconnect();
-                        requestAnimationFrame(
-                            () => done([...section.querySelectorAll('.client svg[data-picture]')]
-                                           .filter((svg) => svg.getBoundingClientRect().width > 0)
-                                           .map((svg) => {
-                                               const use = svg.querySelector('use');
-                                               const box = use.getBBox();
-                                               return `${svg.dataset.picture} ${
-                                                   use.getAttribute('href')} ${
-                                                   box.width > 0 && box.height > 0 ? 'drawn' :
-                                                                                     'empty'}`;
-                                           })));
-                    }).observe(document.body, {
-                        subtree: true,
-                        attributes: true,
-                        attributeFilter: ['hidden']
-                    });
-                },
-                form);
+            await page.evaluate((form) => {
+                window.firstFrame = null;
+                const done = (pictures) => {
+                    window.firstFrame = pictures;
+                };
+                new MutationObserver((records, observer) => {
+                    const section = records.map((r) => r.target)
+                                        .find((el) => el.dataset?.window === form && !el.hidden);
+                    if (!section) return;
+                    observer.disconnect();
+                    requestAnimationFrame(
+                        () => done(
+                            [...section.querySelectorAll('.client svg[data-picture]')]
+                                .filter((svg) => svg.getBoundingClientRect().width > 0)
+                                .map((svg) => {
+                                    const use = svg.querySelector('use');
+                                    const box = use.getBBox();
+                                    return `${svg.dataset.picture} ${use.getAttribute('href')} ${
+                                        box.width > 0 && box.height > 0 ? 'drawn' : 'empty'}`;
+                                })));
+                }).observe(document.body, {
+                    subtree: true,
+                    attributes: true,
+                    attributeFilter: ['hidden']
+                });
+            }, form);
             await page.click(control('Form1', MENU_BUTTON[form]));
             const pictures = await page.waitForFunction(() => window.firstFrame);
             assert.ok(pictures.length > 0, `${form} has pictures`);

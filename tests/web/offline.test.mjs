@@ -38,11 +38,11 @@ test(
             // Nothing else stored: no cookies, no local storage, no databases.
             assert.deepEqual(
                 await page.evaluate(async () => ({
-                    cookies: document.cookie,
-                    localStorage: localStorage.length,
-                    sessionStorage: sessionStorage.length,
-                    databases: await indexedDB.databases(),
-                })),
+                                        cookies: document.cookie,
+                                        localStorage: localStorage.length,
+                                        sessionStorage: sessionStorage.length,
+                                        databases: await indexedDB.databases(),
+                                    })),
                 {cookies: '', localStorage: 0, sessionStorage: 0, databases: []});
 
             // The server goes away; where the driver can (not WebDriver), the network as well.

@@ -184,18 +184,9 @@ gameTest(
 // nothing for those and go on.
 const corrupt = Buffer.from('RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk', 'latin1');
 const BROKEN_SOUNDS = [
-    [
-        'the buzzer missing on the server', /\/BUU\.WAV$/,
-        answer({status: 404, body: 'not found'})
-    ],
-    [
-        'the buzzer corrupt', /\/BUU\.WAV$/,
-        answer({type: 'audio/wav', body: corrupt})
-    ],
-    [
-        'the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/,
-        cutOff()
-    ],
+    ['the buzzer missing on the server', /\/BUU\.WAV$/, answer({status: 404, body: 'not found'})],
+    ['the buzzer corrupt', /\/BUU\.WAV$/, answer({type: 'audio/wav', body: corrupt})],
+    ['the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/, cutOff()],
 ];
 
 for (const [what, spoiled, spoilt] of BROKEN_SOUNDS) {

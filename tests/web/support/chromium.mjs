@@ -43,7 +43,7 @@ export function launchChromium(options = {}) {
 
 // A test's page in Chromium: playwright's trusted CDP input, and the page's console as it comes.
 class ChromiumPage extends Page {
-    constructor(session, page, cdp) {
+    constructor(session, page) {
         super();
         this.session = session;
         this.page = page;

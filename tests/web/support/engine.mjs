@@ -2,7 +2,10 @@
 import {ChromiumBrowser} from './chromium.mjs';
 import {WebKitBrowser} from './webkit.mjs';
 
-export const ENGINES = {chromium: ChromiumBrowser, webkit: WebKitBrowser};
+export const ENGINES = {
+    chromium: ChromiumBrowser,
+    webkit: WebKitBrowser
+};
 
 export const ENGINE = process.env.MIRUPOT_BROWSER ?? 'chromium';
 

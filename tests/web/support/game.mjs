@@ -34,8 +34,15 @@ export async function openGame(browser, options = {}) {
     const injected = browser.hearsNoConsole === true;
     const server = await startStaticServer(
         SITE_DIR, {routes, inject: injected ? journalScript({buffered: true}) : null});
-    const session = {server, url: server.url, origin: new URL(server.url).origin, journal: [],
-                     times: [], foreignRequests: [], errors: []};
+    const session = {
+        server,
+        url: server.url,
+        origin: new URL(server.url).origin,
+        journal: [],
+        times: [],
+        foreignRequests: [],
+        errors: []
+    };
     session.page = await browser.open(session, {viewport, device});
     session.close = async () => {
         await session.end();
@@ -160,7 +167,8 @@ export async function pressDigit(page, form, digit) {
     const key = `${form} ${size}`;
     if (!perPage.has(key)) {
         const boxes = [];
-        for (let d = 0; d <= 9; d += 1) boxes.push(await page.box(control(form, `Command${d + 2}`)));
+        for (let d = 0; d <= 9; d += 1)
+            boxes.push(await page.box(control(form, `Command${d + 2}`)));
         perPage.set(key, boxes);
     }
     const box = perPage.get(key)[digit];

@@ -66,7 +66,8 @@ export class Page {
     }
 
     async text(selector) {
-        return this.evaluate((selector) => document.querySelector(selector)?.textContent ?? null, selector);
+        return this.evaluate(
+            (selector) => document.querySelector(selector)?.textContent ?? null, selector);
     }
 
     async attribute(selector, name) {
@@ -84,6 +85,7 @@ export class Page {
     // Waits for the page to have drawn what it has been given: two animation frames.
     async frames() {
         await this.evaluate(
-            () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
+            () => new Promise(
+                (done) => requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
     }
 }

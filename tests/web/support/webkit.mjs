@@ -96,7 +96,13 @@ const CAPABILITIES = {
     'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation']},
 };
 
-const KEYS = {Alt: Key.ALT, Control: Key.CONTROL, Shift: Key.SHIFT, Escape: Key.ESCAPE, F11: Key.F11};
+const KEYS = {
+    Alt: Key.ALT,
+    Control: Key.CONTROL,
+    Shift: Key.SHIFT,
+    Escape: Key.ESCAPE,
+    F11: Key.F11
+};
 
 // One page (a tab) of a WebDriver session. The session does one command at a time, on the tab
 // it has switched to: every command goes through the session's queue.
@@ -125,8 +131,9 @@ class WebKitPage extends Page {
     // Collects the journal the page has buffered, with the page's own times on this clock.
     async collect() {
         try {
-            this.take(await this.run((driver) => driver.executeScript(
-                'const b = window.__mirupotJournal; return b ? b.splice(0) : [];')));
+            this.take(await this.run(
+                (driver) => driver.executeScript(
+                    'const b = window.__mirupotJournal; return b ? b.splice(0) : [];')));
         } catch {
             // between two documents
         }
@@ -153,14 +160,15 @@ class WebKitPage extends Page {
     // Every read of the page brings the journal up to it: what the page wrote before the value
     // was read is in the journal when the value is back.
     async evaluate(fn, arg) {
-        const {value, journal} = await this.run((driver) => driver.executeScript(
-            `return Promise.resolve((${fn}).apply(null, arguments)).then((value) => {
+        const {value, journal} = await this.run(
+            (driver) => driver.executeScript(
+                `return Promise.resolve((${fn}).apply(null, arguments)).then((value) => {
                 const b = window.__mirupotJournal;
                 return {value, journal: b ? b.splice(0) : []};
             });`,
-            arg ?? null));
+                arg ?? null));
         this.take(journal);
-        return value ?? undefined;
+        return value;
     }
 
     // Navigation returns at once (no load strategy); the new document is there when the mark
@@ -178,11 +186,12 @@ class WebKitPage extends Page {
     reload() { return this.navigate((driver) => driver.navigate().refresh()); }
 
     mouseClick(x, y) {
-        return this.run((driver) => driver.actions()
-                                         .move({x: Math.round(x), y: Math.round(y), origin: 'viewport'})
-                                         .press()
-                                         .release()
-                                         .perform());
+        return this.run(
+            (driver) => driver.actions()
+                            .move({x: Math.round(x), y: Math.round(y), origin: 'viewport'})
+                            .press()
+                            .release()
+                            .perform());
     }
 
     // WebKitGTK's WebDriver delivers a touch pointer as mouse events.
@@ -192,7 +201,8 @@ class WebKitPage extends Page {
             return driver.actions()
                 .insert(
                     finger,
-                    finger.move({x: Math.round(x), y: Math.round(y), origin: input.Origin.VIEWPORT}),
+                    finger.move(
+                        {x: Math.round(x), y: Math.round(y), origin: input.Origin.VIEWPORT}),
                     finger.press(), finger.release())
                 .perform();
         });
@@ -248,8 +258,8 @@ class WebKitPage extends Page {
     async byRole(scope, role, name) {
         return this.run(async (driver) => {
             const found = [];
-            const candidates = await driver.findElements(webdriver.By.css(
-                `${scope} [data-control], ${scope} [role], ${scope} button`));
+            const candidates = await driver.findElements(
+                webdriver.By.css(`${scope} [data-control], ${scope} [role], ${scope} button`));
             for (const element of candidates) {
                 try {
                     if ((await element.getAriaRole()) !== role) continue;
@@ -278,6 +288,7 @@ export class WebKitBrowser {
         this.xvfb = xvfb;
         this.home = privateHome();
         this.drivers = new Map();
+        this.sessions = new Set();
     }
 
     async driverFor(scale) {
@@ -288,7 +299,8 @@ export class WebKitBrowser {
 
     async open(session, {viewport, device = {}}) {
         const scale = device.deviceScaleFactor ?? 1;
-        if (!Number.isInteger(scale)) throw new Error(`WebKitGTK takes no device scale of ${scale}`);
+        if (!Number.isInteger(scale))
+            throw new Error(`WebKitGTK takes no device scale of ${scale}`);
         const server = await this.driverFor(scale);
         const driver =
             await new Builder().usingServer(server.url).withCapabilities(CAPABILITIES).build();
@@ -299,9 +311,10 @@ export class WebKitBrowser {
             pages.push(page);
             return page;
         };
+        // A second window rather than a tab: a tab behind another takes no input in MiniBrowser.
         session.newPage = async () => {
             const handle = await session.wd.queue.then(async () => {
-                await driver.switchTo().newWindow('tab');
+                await driver.switchTo().newWindow('window');
                 return driver.getWindowHandle();
             });
             session.wd.current = handle;
@@ -323,10 +336,12 @@ export class WebKitBrowser {
             }
         };
         session.end = async () => {
+            this.sessions.delete(session);
             for (const page of pages) page.closed = true;
             await Promise.all(pages.map((page) => page.polling));
             await driver.quit();
         };
+        this.sessions.add(session);
         const page = pageOn(session.wd.current);
         try {
             await page.setViewport(viewport.width, viewport.height);
@@ -337,7 +352,9 @@ export class WebKitBrowser {
         return page;
     }
 
+    // Ends what a test left open, timed out or not.
     async close() {
+        await Promise.all([...this.sessions].map((session) => session.end().catch(() => {})));
         for (const driver of this.drivers.values()) (await driver).stop();
         this.xvfb.stop();
         rmSync(this.home, {recursive: true, force: true});
