@@ -56,6 +56,9 @@ class ChromiumPage extends Page {
 
     evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
 
+    // Runs a script file in the page, as a script element would.
+    async addScript(path) { await this.page.addScriptTag({path}); }
+
     async waitForFunction(fn, arg, {timeout = 15000, polling = 10} = {}) {
         return (await this.page.waitForFunction(fn, arg, {timeout, polling})).jsonValue();
     }
@@ -93,14 +96,14 @@ export class ChromiumBrowser {
 
     // A fresh context (no cache, no service worker) with one page; every request is watched for
     // its origin.
-    async open(session, {viewport, device = {}}) {
+    async open(session, {viewport, device = {}, initScripts = []}) {
         const context = await this.browser.newContext({viewport, ...device});
         context.on('request', (request) => {
             const url = request.url();
             if (url.startsWith('data:')) return;
             if (new URL(url).origin !== session.origin) session.foreignRequests.push(url);
         });
-        await context.addInitScript(JOURNAL_SCRIPT);
+        for (const script of [JOURNAL_SCRIPT, ...initScripts]) await context.addInitScript(script);
         session.chromium = {context};
         session.newPage = async () => new ChromiumPage(session, await context.newPage());
         session.goOffline = () => context.setOffline(true);

@@ -27,13 +27,19 @@ export const MENU_BUTTON = {
 };
 
 // A fresh browser profile (no cache, no service worker) with one page on a server of its own,
-// the menu shown; `routes` are the server's answers in place of files. Records the journal and
-// every request's origin.
+// the menu shown; `routes` are the server's answers in place of files, `server` more of its
+// options, `initScripts` scripts run in every document before the page's own. Records the
+// journal and every request's origin.
 export async function openGame(browser, options = {}) {
-    const {viewport = {width: 1280, height: 800}, device = {}, routes = []} = options;
+    const {viewport = {width: 1280, height: 800}, device = {}, routes = [], initScripts = []} =
+        options;
+    // A browser that runs no script of the test's before the page's has the server put them in.
     const injected = browser.hearsNoConsole === true;
-    const server = await startStaticServer(
-        SITE_DIR, {routes, inject: injected ? journalScript({buffered: true}) : null});
+    const server = await startStaticServer(SITE_DIR, {
+        ...options.server,
+        routes,
+        inject: injected ? [journalScript({buffered: true}), ...initScripts].join('\n') : null,
+    });
     const session = {
         server,
         url: server.url,
@@ -43,7 +49,8 @@ export async function openGame(browser, options = {}) {
         foreignRequests: [],
         errors: []
     };
-    session.page = await browser.open(session, {viewport, device});
+    session.page =
+        await browser.open(session, {viewport, device, initScripts: injected ? [] : initScripts});
     session.close = async () => {
         await session.end();
         await server.close();

@@ -4,6 +4,7 @@
 // server puts the journal script first into the page) and is collected every few milliseconds.
 import {spawn} from 'node:child_process';
 import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
@@ -169,6 +170,17 @@ class WebKitPage extends Page {
                 arg ?? null));
         this.take(journal);
         return value;
+    }
+
+    // Runs a script file in the page, as a script element would.
+    async addScript(path) {
+        const text = await readFile(path, 'utf8');
+        await this.run(
+            (driver) => driver.executeScript(
+                `const script = document.createElement('script');
+            script.textContent = arguments[0];
+            document.head.append(script);`,
+                text));
     }
 
     // Navigation returns at once (no load strategy); the new document is there when the mark
