@@ -27,15 +27,16 @@ export const MENU_BUTTON = {
 };
 
 // A fresh browser profile (no cache, no service worker) with one page on a server of its own,
-// the menu shown; `routes` are the server's answers in place of files, `server` more of its
-// options, `initScripts` scripts run in every document before the page's own. Records the
+// the menu shown; `site` is the folder served (the build by default), `routes` are the server's
+// answers in place of files, `server` more of its options, `initScripts` scripts run in every
+// document before the page's own. Records the
 // journal and every request's origin.
 export async function openGame(browser, options = {}) {
     const {viewport = {width: 1280, height: 800}, device = {}, routes = [], initScripts = []} =
         options;
     // A browser that runs no script of the test's before the page's has the server put them in.
     const injected = browser.hearsNoConsole === true;
-    const server = await startStaticServer(SITE_DIR, {
+    const server = await startStaticServer(options.site ?? SITE_DIR, {
         ...options.server,
         routes,
         inject: injected ? [journalScript({buffered: true}), ...initScripts].join('\n') : null,

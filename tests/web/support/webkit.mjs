@@ -34,7 +34,17 @@ async function startXvfb() {
         });
         xvfb.once('exit', (code) => fail(new Error(`Xvfb exited (${code})`)));
     });
-    return {display, stop: () => xvfb.kill()};
+    return {display, stop: stopOnExit(xvfb)};
+}
+
+// A helper process ends with the test file, however that ends; MiniBrowser goes with its display.
+function stopOnExit(child) {
+    const stop = () => child.kill();
+    process.once('exit', stop);
+    return () => {
+        process.off('exit', stop);
+        stop();
+    };
 }
 
 async function freePort() {
@@ -65,9 +75,9 @@ function privateHome() {
 // the scale from its environment, in whole steps).
 async function startDriver(display, scale, home) {
     const port = await freePort();
-    const process = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
+    const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
         env: {
-            ...globalThis.process.env,
+            ...process.env,
             DISPLAY: display,
             GDK_SCALE: String(scale),
             XDG_CONFIG_HOME: join(home, 'config'),
@@ -87,7 +97,7 @@ async function startDriver(display, scale, home) {
         if (Date.now() > end) throw new Error('WebKitWebDriver did not start');
         await sleep(50);
     }
-    return {url, stop: () => process.kill()};
+    return {url, stop: stopOnExit(driver)};
 }
 
 const CAPABILITIES = {
