@@ -84,7 +84,7 @@ gameTest(
 
 gameTest(
     env, 'a tab hidden and frozen during a sound comes back to the match as it was, not stuck',
-    {beyond: {webkit: 'a page cannot be frozen (Page Lifecycle) through WebDriver'}},
+    {beyond: {webkit: 'no way to freeze a page (the frozen state of the Page Lifecycle)'}},
     async (session) => {
         const {page, journal} = session;
         const {context} = session.chromium;
