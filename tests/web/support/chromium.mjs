@@ -68,7 +68,10 @@ class ChromiumPage extends Page {
     mouseClick(x, y) { return this.page.mouse.click(x, y); }
     tap(x, y) { return this.page.touchscreen.tap(x, y); }
     press(key) { return this.page.keyboard.press(key); }
-    setViewport(width, height) { return this.page.setViewportSize({width, height}); }
+    setViewport(width, height) {
+        this.resizes += 1;
+        return this.page.setViewportSize({width, height});
+    }
     screenshot() { return this.page.screenshot({scale: 'device'}); }
     bringToFront() { return this.page.bringToFront(); }
     close() { return this.page.close(); }

@@ -171,8 +171,7 @@ const centres = new WeakMap();
 export async function pressDigit(page, form, digit) {
     let perPage = centres.get(page);
     if (!perPage) centres.set(page, (perPage = new Map()));
-    const size = await page.evaluate(() => [innerWidth, innerHeight]);
-    const key = `${form} ${size}`;
+    const key = `${form} ${page.resizes}`;
     if (!perPage.has(key)) {
         const boxes = [];
         for (let d = 0; d <= 9; d += 1)

@@ -22,6 +22,9 @@ const REACHED = {
 };
 
 export class Page {
+    // How often the test has resized the viewport: what was measured before may have moved.
+    resizes = 0;
+
     async waitForFunction(fn, arg, {timeout = 15000, polling = 10} = {}) {
         const end = Date.now() + timeout;
         for (;;) {

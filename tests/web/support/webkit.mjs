@@ -1,7 +1,8 @@
 // WebKitGTK (the engine of every iPad browser) through its W3C WebDriver: WebKitWebDriver drives
-// MiniBrowser on a private Xvfb display. Actions arrive as trusted input at viewport coordinates.
-// WebDriver hears no console and no requests: the page's journal waits in a buffer (the
-// server puts the journal script first into the page) and is collected every few milliseconds.
+// MiniBrowser on a private Xvfb display with a window manager. Actions arrive as trusted input
+// at viewport coordinates. WebDriver hears no console and no requests: the page's journal waits
+// in a buffer (the server puts the journal script first into the page) and is collected every
+// few milliseconds.
 import {spawn} from 'node:child_process';
 import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
@@ -34,7 +35,20 @@ async function startXvfb() {
         });
         xvfb.once('exit', (code) => fail(new Error(`Xvfb exited (${code})`)));
     });
-    return {display, stop: stopOnExit(xvfb)};
+    // A window manager, without which MiniBrowser's window cannot go full screen.
+    const manager = spawn('openbox', ['--sm-disable'], {
+        env: {...process.env, DISPLAY: display},
+        stdio: 'ignore',
+    });
+    const stopManager = stopOnExit(manager);
+    const stopXvfb = stopOnExit(xvfb);
+    return {
+        display,
+        stop: () => {
+            stopManager();
+            stopXvfb();
+        }
+    };
 }
 
 // A helper process ends with the test file, however that ends; MiniBrowser goes with its display.
@@ -207,13 +221,15 @@ class WebKitPage extends Page {
     goto(url) { return this.navigate((driver) => driver.get(url)); }
     reload() { return this.navigate((driver) => driver.navigate().refresh()); }
 
+    // The pointer jumps there, as a tap or a quick mouse does (selenium's moves last 100 ms).
     mouseClick(x, y) {
         return this.run(
-            (driver) => driver.actions()
-                            .move({x: Math.round(x), y: Math.round(y), origin: 'viewport'})
-                            .press()
-                            .release()
-                            .perform());
+            (driver) =>
+                driver.actions()
+                    .move({x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0})
+                    .press()
+                    .release()
+                    .perform());
     }
 
     // WebKitGTK's WebDriver delivers a touch pointer as mouse events.
@@ -222,9 +238,12 @@ class WebKitPage extends Page {
             const finger = new input.Pointer('finger', input.Pointer.Type.TOUCH);
             return driver.actions()
                 .insert(
-                    finger,
-                    finger.move(
-                        {x: Math.round(x), y: Math.round(y), origin: input.Origin.VIEWPORT}),
+                    finger, finger.move({
+                        x: Math.round(x),
+                        y: Math.round(y),
+                        origin: input.Origin.VIEWPORT,
+                        duration: 0
+                    }),
                     finger.press(), finger.release())
                 .perform();
         });
@@ -243,6 +262,7 @@ class WebKitPage extends Page {
 
     // The window is the viewport plus MiniBrowser's bars: sized, measured, sized again.
     async setViewport(width, height) {
+        this.resizes += 1;
         let rect = {width, height};
         for (let attempt = 0; attempt < 3; attempt += 1) {
             await this.run((driver) => driver.manage().window().setRect(rect));
@@ -263,7 +283,9 @@ class WebKitPage extends Page {
         return size;
     }
 
+    // WebKit's snapshot is of the last frame drawn: the page draws what it has first.
     async screenshot() {
+        await this.frames();
         return Buffer.from(await this.run((driver) => driver.takeScreenshot()), 'base64');
     }
 
