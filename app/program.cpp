@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/menu_controls.h"
 #include "modes/column/column_window.h"
 #include "modes/times_table/times_table_window.h"
 
@@ -25,17 +24,7 @@ std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, D
 }  // namespace
 
 Control menuButtonOf(GameMode mode) {
-    switch (mode) {
-        case GameMode::TimesTable:
-            return kTimesTableButton;
-        case GameMode::TwoByOne:
-            return kTwoByOneButton;
-        case GameMode::TwoThreeByOne:
-            return kTwoThreeByOneButton;
-        case GameMode::TwoByTwo:
-            return kTwoByTwoButton;
-    }
-    return {};  // no control at all
+    return kindOf(mode).menuButton;
 }
 
 Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random, DanSet dans)

@@ -29,11 +29,11 @@ const bool kRegistered = [] {
     for (const auto& m : bench::kModes) {
         const GameMode mode = m.mode;
         benchmark::RegisterBenchmark(
-            (std::string("Win/") + m.name).c_str(),
+            (std::string("Win/") + std::string(m.name)).c_str(),
             [mode](benchmark::State& s) { matches(s, mode, Pupil::KnowsEveryAnswer); });
         // Every problem missed once: no mark, so every match runs to the draw.
         benchmark::RegisterBenchmark(
-            (std::string("Draw/") + m.name).c_str(),
+            (std::string("Draw/") + std::string(m.name)).c_str(),
             [mode](benchmark::State& s) { matches(s, mode, Pupil::MissesEveryProblemFirst); });
     }
     return true;

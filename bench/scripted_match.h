@@ -15,15 +15,7 @@ using testing::RecordingToolkit;
 using testing::ScriptedRandom;
 
 // The modes as the figures name them.
-inline constexpr struct {
-    const char* name;
-    GameMode mode;
-} kModes[] = {
-    {"TimesTable", GameMode::TimesTable},
-    {"TwoByOne", GameMode::TwoByOne},
-    {"TwoThreeByOne", GameMode::TwoThreeByOne},
-    {"TwoByTwo", GameMode::TwoByTwo},
-};
+inline constexpr const auto& kModes = kMatchKinds;
 
 enum class Pupil { KnowsEveryAnswer, MissesEveryProblemFirst };
 
@@ -46,7 +38,7 @@ class ScriptedMatch {
         toolkit_.menu(window(), MenuItem::HAJIMARI);
         const MatchState& state = program_.gameWindow(mode_)->state();
         int answered = 0;
-        while (state.matchOver != 1 && state.problemOpen == 1) {
+        while (!state.matchOver && state.problemOpen) {
             // The times-table pupil waits for the problem to be read out.
             if (mode_ == GameMode::TimesTable) toolkit_.tick(window());
             const int product = state.currentProduct;

@@ -31,10 +31,6 @@ void expect(bool kept, const char* promise, GameMode mode) {
     std::abort();
 }
 
-bool isFlag(std::int16_t value) {
-    return value == 0 || value == 1;
-}
-
 // What a pupil does to one window, chosen by a byte.
 enum class Action : std::uint8_t {
     // Digits 0 to 9 are the values 0 to 9.
@@ -64,11 +60,11 @@ class Session {
     bool ended() const { return toolkit_.ended(); }
 
     void apply(std::uint8_t target, std::uint8_t action) {
-        const int window = target % 5;
+        const std::size_t window = target % kWindowCount;
         if (window == 0) {
             applyToMenu(action);
         } else {
-            applyToGame(kGameModes[static_cast<std::size_t>(window - 1)], action);
+            applyToGame(kGameModes[window - 1], action);
         }
         toolkit_.clearJournal();
     }
@@ -85,16 +81,14 @@ class Session {
     static constexpr WindowId kMenu = WindowId::Form1;
 
     void applyToMenu(std::uint8_t action) {
-        switch (action % 6) {
-            case 4:
-                toolkit_.menu(kMenu, MenuItem::MENU_END);
-                return;
-            case 5:
-                toolkit_.close(kMenu);
-                return;
-            default:
-                toolkit_.click(kMenu, menuButtonOf(kGameModes[action % 6]));
-                return;
+        // A menu button each, then "おわる" and the close box.
+        const std::size_t choice = action % (kGameModes.size() + 2);
+        if (choice < kGameModes.size()) {
+            toolkit_.click(kMenu, menuButtonOf(kGameModes[choice]));
+        } else if (choice == kGameModes.size()) {
+            toolkit_.menu(kMenu, MenuItem::MENU_END);
+        } else {
+            toolkit_.close(kMenu);
         }
     }
 
@@ -161,7 +155,7 @@ class Session {
         if (window == nullptr) return "1";
         const MatchState& state = window->state();
         const std::string product = std::to_string(state.currentProduct);
-        if (state.problemOpen != 1 || state.currentProduct <= 0) return "1";
+        if (!state.problemOpen || state.currentProduct <= 0) return "1";
         if (mode == GameMode::TimesTable) {
             // After a right tens digit only the ones digit is missing, however often it was
             // missed.
@@ -178,13 +172,6 @@ class Session {
         const WindowId id = window.window();
         const MatchState& s = window.state();
 
-        expect(s.turn == 0 || s.turn == 1, "turn is 0 or 1", mode);
-        expect(isFlag(s.matchOver), "matchOver is 0 or 1", mode);
-        expect(isFlag(s.missedThisProblem), "missedThisProblem is 0 or 1", mode);
-        expect(isFlag(s.problemOpen), "problemOpen is 0 or 1", mode);
-        for (const std::int16_t mark : s.cardMarks)
-            expect(mark == 0 || mark == kMarked, "every mark is 0 or 1000", mode);
-
         if (mode == GameMode::TimesTable) {
             expect(s.problemIndex >= 0 && s.problemIndex <= s.problemCount + 1,
                    "problemIndex within 0..problemCount + 1", mode);
@@ -196,10 +183,8 @@ class Session {
                 expect(toolkit_.menuChecked(id, danItem(dan)) == form7->dans().contains(dan),
                        "a 段 is checked exactly when it is chosen", mode);
             }
-            for (int k = 1; k <= s.problemCount; ++k) {
-                expect(s.problemOrder[static_cast<std::size_t>(k)] != 0,
-                       "every problem of the match is in the order", mode);
-            }
+            expect(s.problemOrder.size() == static_cast<std::size_t>(s.problemCount),
+                   "every problem of the match is in the order", mode);
             // Each wrong ones digit counts as a press: the count has no upper bound of its own.
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);
@@ -211,12 +196,12 @@ class Session {
         if (started_[index(mode)]) {
             for (int cell = kFirstCell; cell <= kCells; ++cell) {
                 const bool red = toolkit_.backColor(id, cardCell(cell)) == colours::Red;
-                expect(red == (s.cardMarks[static_cast<std::size_t>(cell)] == kMarked),
+                expect(red == s.cardMarked[cellIndex(cell)],
                        "a cell is red exactly when it is marked", mode);
             }
         }
 
-        const bool won = s.matchOver == 1;
+        const bool won = s.matchOver;
         for (int digit = 0; digit <= 9; ++digit) {
             expect(toolkit_.visible(id, digitButton(digit)) == !won,
                    "the digit buttons are hidden exactly after a win", mode);

@@ -1,9 +1,7 @@
 #include "match/game_window.h"
 
 #include "match/bingo_lines.h"
-#include "match/sounds.h"
 #include "match/texts.h"
-#include "platform/sound_path.h"
 
 namespace mirupot {
 
@@ -17,7 +15,7 @@ void GameWindow::Load() {
     // Every sound is played by its full path, so a directory that cannot be entered harms
     // nothing.
     context_.toolkit.changeDirectory(context_.toolkit.programDirectory());
-    play(kChime, PlayMode::Async);
+    play(Cue::Chime, PlayMode::Async);
     SAISHO();
     showMenuChecks();
 }
@@ -65,11 +63,11 @@ void GameWindow::closeRequested() {
 }
 
 void GameWindow::beginMatch() {
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     context_.speakCountdown = 1;
-    state_.matchOver = 0;
-    state_.missedThisProblem = 0;
-    state_.turn = 0;
+    state_.matchOver = false;
+    state_.missedThisProblem = false;
+    state_.turn = Side::Left;
 }
 
 void GameWindow::SAISHO() {
@@ -92,7 +90,7 @@ void GameWindow::MENU_END() {
 
 void GameWindow::KIRIKAE() {
     // The arrows point at the side to answer next, whatever this answer earns.
-    if (state_.turn == 0) {
+    if (state_.turn == Side::Left) {
         setVisible(kRightTurnArrow, true);
         setVisible(kLeftTurnArrow, false);
     } else {
@@ -100,34 +98,34 @@ void GameWindow::KIRIKAE() {
         setVisible(kRightTurnArrow, false);
     }
 
-    if (state_.missedThisProblem != 1) {
-        const int first = firstCellOf(state_.turn == 0 ? Side::Left : Side::Right);
+    if (!state_.missedThisProblem) {
+        const int first = firstCellOf(state_.turn);
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardNumbers[number] == state_.currentProduct) {
-                state_.cardMarks[number] = kMarked;
-                play(kChime, PlayMode::Sync);
+            if (state_.cardNumbers[cellIndex(number)] == state_.currentProduct) {
+                state_.cardMarked[cellIndex(number)] = true;
+                play(Cue::Chime, PlayMode::Sync);
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarks[number] == kMarked) setBackColor(cardCell(number), colours::Red);
+            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), colours::Red);
         }
     }
-    state_.missedThisProblem = 0;
+    state_.missedThisProblem = false;
 
     if (anyLineComplete(state_)) {
         HYOUJI();
         return;
     }
-    state_.turn = state_.turn == 0 ? 1 : 0;
+    state_.turn = otherSide(state_.turn);
 }
 
 void GameWindow::HYOUJI() {
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     setText(kMessage, kBingoComplete);
-    play(kChime, PlayMode::Sync);
+    play(Cue::Chime, PlayMode::Sync);
     emptyAll(problemArea_.emptiedByWin);
-    state_.matchOver = 1;
-    setVisible(state_.turn != 0 ? kRightWinner : kLeftWinner, true);
+    state_.matchOver = true;
+    setVisible(state_.turn == Side::Right ? kRightWinner : kLeftWinner, true);
     setAllVisible(problemArea_.hiddenByWin, false);
     setVisible(kWinText, true);
     showButtons(false);
@@ -135,11 +133,11 @@ void GameWindow::HYOUJI() {
 
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
-        setCaption(cardCell(number), blankNumber(state_.cardNumbers[number]));
+        setCaption(cardCell(number), blankNumber(state_.cardNumbers[cellIndex(number)]));
 }
 
 void GameWindow::clearMarks() {
-    for (int number = kFirstCell; number <= kCells; ++number) state_.cardMarks[number] = 0;
+    state_.cardMarked.fill(false);
 }
 
 void GameWindow::showButtons(bool visible) {
@@ -195,8 +193,8 @@ void GameWindow::pause(int milliseconds) {
     context_.toolkit.pause(milliseconds);
 }
 
-void GameWindow::play(std::string_view fileName, PlayMode mode) {
-    context_.sound.play(soundPath(context_.toolkit.programDirectory(), fileName), mode);
+void GameWindow::play(Sound sound, PlayMode mode) {
+    context_.sound.play(sound, mode);
 }
 
 }  // namespace mirupot

@@ -72,7 +72,7 @@ class GameWindow : public WindowEvents {
     void cls();
     void line(const Figure& figure);
     void pause(int milliseconds);
-    void play(std::string_view fileName, PlayMode mode);
+    void play(Sound sound, PlayMode mode);
 
     MatchState state_;
     GameContext context_;

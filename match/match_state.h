@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace mirupot {
 
@@ -19,52 +21,76 @@ constexpr int firstCellOf(Side side) {
     return side == Side::Left ? kFirstCell : kFirstCell + kCellsPerCard;
 }
 
+// Where a cell's entry stands in the card lists, which start with cell kFirstCell.
+constexpr std::size_t cellIndex(int number) {
+    return static_cast<std::size_t>(number - kFirstCell);
+}
+
 struct Problem {
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
     std::int16_t product = 0;
 };
 
-// The record of one game window's match. Lists are used from index 1; index 0 is never used.
-// Flags hold 0 or 1 and count as set only when they equal 1.
+// A column match's problems, numbered from 1 as the counter shows them.
+inline constexpr int kColumnProblems = 32;
+using ColumnProblems = std::array<Problem, kColumnProblems>;
+
+// Where problem number n stands in a list of problems.
+constexpr std::size_t problemSlot(int number) {
+    return static_cast<std::size_t>(number - 1);
+}
+
+// Form4's レベル: L1 shows the partial products, L2 hides them.
+enum class HintLevel : std::uint8_t { WithoutPartialProducts, PartialProducts };
+
+// How much of the times tables' tile picture a hint shows.
+enum class TileHint : std::uint8_t { None, Half, Whole };
+
+// The next, larger hint; the whole picture stays whole.
+constexpr TileHint moreOf(TileHint hint) {
+    return hint == TileHint::None ? TileHint::Half : TileHint::Whole;
+}
+
+constexpr Side otherSide(Side side) {
+    return side == Side::Left ? Side::Right : Side::Left;
+}
+
+// The record of one game window's match.
 struct MatchState {
     // All four modes.
-    std::int16_t turn = 0;  // 0 = Left (cells 1-16), 1 = Right (cells 17-32)
-    std::int16_t matchOver = 0;
-    std::int16_t missedThisProblem = 0;
-    std::int16_t problemOpen = 0;
+    Side turn = Side::Left;  // whose card a right answer marks
+    bool matchOver = false;
+    bool missedThisProblem = false;  // a wrong digit: the answer marks nothing
+    bool problemOpen = false;
     std::int16_t currentProduct = 0;
     std::int16_t productDigits = 0;
     std::int16_t tensDigit = 0;
     std::int16_t entryCount = 0;
     std::int16_t enteredTens = 0;
-    std::array<std::int16_t, kCells + 2>
-        cardNumbers{};                                 // 1..32 (33 is room the column windows keep)
-    std::array<std::int16_t, kCells + 1> cardMarks{};  // 0 = open, 1000 = marked
+    std::array<std::int16_t, kCells> cardNumbers{};  // by cellIndex
+    std::array<bool, kCells> cardMarked{};           // by cellIndex
     std::int16_t problemIndex = 0;
     std::int16_t problemsShown = 0;
 
     // Column modes.
-    std::array<Problem, 33> problems{};
-    std::array<std::int16_t, 4001> acceptedDraws{};
-    std::array<std::int16_t, 4001> cellProblems{};
+    ColumnProblems problems{};
+    std::array<std::int16_t, kCells> cellProblems{};  // the problem number behind each cell
     std::int16_t thousandsDigit = 0;
     std::int16_t hundredsDigit = 0;
     std::int16_t enteredThousands = 0;
     std::int16_t enteredHundreds = 0;
-    std::int16_t hintLevel = 0;  // TwoByTwo: 1 = partial products shown
+    HintLevel hintLevel = HintLevel::WithoutPartialProducts;
     std::int16_t multiplierTensDigit = 0;
     std::int16_t multiplierOnesDigit = 0;
 
     // TimesTable.
-    std::array<std::int16_t, 82> problemOrder{};  // codes 10 * a + b, 0 = empty
-    std::int16_t problemCount = 0;                // entries of problemOrder this match poses
+    std::vector<std::int16_t> problemOrder;  // codes 10 * a + b, in the order they are posed
+    std::int16_t problemCount = 0;           // the problems this match poses
     std::int16_t multiplicand = 0;
     std::int16_t multiplier = 0;
     std::int16_t onesDigit = 0;
-    std::int16_t hintState = 0;
+    TileHint tileHint = TileHint::None;
 };
-
-inline constexpr std::int16_t kMarked = 1000;
 
 }  // namespace mirupot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -76,6 +77,7 @@ std::string menuItemName(MenuItem item);
 // The original program's names of its windows: Form1 the menu, Form7 the times tables, Form5
 // two-digit × one-digit, Form2 two- or three-digit × one-digit, Form4 two-digit × two-digit.
 enum class WindowId : std::uint8_t { Form1, Form7, Form5, Form2, Form4 };
+inline constexpr std::size_t kWindowCount = 5;
 
 std::string windowName(WindowId id);
 

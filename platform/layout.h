@@ -19,6 +19,10 @@ struct FontSpec {
     double points = 0;        // 0 with an empty family: the default size too
 };
 
+constexpr FontSpec pGothic(double points) {
+    return {kPGothic, points};
+}
+
 enum class Alignment : std::uint8_t { Left, Center, Right };
 
 // One control of a window, as built before any handler runs. Places and sizes in twips from the
@@ -38,6 +42,7 @@ struct ControlSpec {
     // What a screen reader calls the control ("くまの カード 17"); empty where its own text says
     // enough or it is never seen.
     std::string_view accessibleName{};
+    char key = 0;  // the keyboard key ('0' to '9') that clicks the button; 0: none
 
     // For a Line control.
     constexpr int x1() const { return left; }
@@ -64,8 +69,11 @@ struct WindowLayout {
     std::vector<MenuSpec> menus;
 
     const ControlSpec* find(Control control) const;
+    // The control a key clicks; nullptr when none does.
+    const ControlSpec* findKey(char key) const;
 };
 
+// Defined with the game, whose data the layouts are.
 const WindowLayout& layoutOf(WindowId id);
 
 }  // namespace mirupot

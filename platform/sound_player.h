@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "platform/sound.h"
 
 namespace mirupot {
 
 enum class PlayMode : std::uint8_t { Sync = 0, Async = 1 };
 
-// Plays one WAV file by full path. Sync returns when the sound has ended; Async returns at
-// once and is cut off by the next play. A missing or unplayable file just returns.
+// Sounds the cues and words the game asks for, in the voice it has. Sync returns when the sound
+// has ended; Async returns at once and is cut off by the next play. A sound it cannot make just
+// returns.
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
-    virtual void play(const std::string& path, PlayMode mode) = 0;
+    virtual void play(Sound sound, PlayMode mode) = 0;
 };
 
 }  // namespace mirupot

@@ -32,8 +32,10 @@ double matchesPerSecond(GameMode mode, Pupil pupil) {
 
 int main() {
     for (const auto& m : mirupot::bench::kModes) {
-        std::printf("Win/%s\t%.1f\n", m.name, matchesPerSecond(m.mode, Pupil::KnowsEveryAnswer));
-        std::printf("Draw/%s\t%.1f\n", m.name,
+        const int length = static_cast<int>(m.name.size());
+        std::printf("Win/%.*s\t%.1f\n", length, m.name.data(),
+                    matchesPerSecond(m.mode, Pupil::KnowsEveryAnswer));
+        std::printf("Draw/%.*s\t%.1f\n", length, m.name.data(),
                     matchesPerSecond(m.mode, Pupil::MissesEveryProblemFirst));
     }
     std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "modes/column/column_deal.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "modes/column/problem_set.h"
 
@@ -11,10 +12,6 @@ namespace {
 constexpr int kDrawsPerPass = 2000;
 constexpr int kDrawRange = 100;
 
-constexpr std::size_t at(int index) {
-    return static_cast<std::size_t>(index);
-}
-
 bool belongsToPass(int draw, int parity) {
     return draw <= kColumnProblems && draw % 2 == parity;
 }
@@ -23,25 +20,24 @@ bool belongsToPass(int draw, int parity) {
 // cells 17-32.
 void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell) {
     random.reseed();
-    int accepted = 0;
+    std::vector<int> accepted;
+    accepted.reserve(kDrawsPerPass);
     for (int i = 0; i < kDrawsPerPass; ++i) {
         const int draw = drawFrom(random, kDrawRange);
-        if (!belongsToPass(draw, parity)) continue;
-        ++accepted;
-        state.acceptedDraws[at(accepted)] = static_cast<std::int16_t>(draw);
+        if (belongsToPass(draw, parity)) accepted.push_back(draw);
     }
 
     const int lastCell = firstCell + kCellsPerCard - 1;
     int filled = firstCell - 1;
     const auto take = [&](int problem) {
-        for (int cell = 1; cell <= filled; ++cell) {
-            if (state.cellProblems[at(cell)] == problem) return;
+        for (int cell = firstCell; cell <= filled; ++cell) {
+            if (state.cellProblems[cellIndex(cell)] == problem) return;
         }
         ++filled;
-        state.cellProblems[at(filled)] = static_cast<std::int16_t>(problem);
+        state.cellProblems[cellIndex(filled)] = static_cast<std::int16_t>(problem);
     };
-    for (int scan = 1; scan <= accepted && filled < lastCell; ++scan)
-        take(state.acceptedDraws[at(scan)]);
+    for (std::size_t scan = 0; scan < accepted.size() && filled < lastCell; ++scan)
+        take(accepted[scan]);
     // The 2000 draws miss a problem number about once in 3e7 passes: draw on until each has come.
     while (filled < lastCell) {
         const int draw = drawFrom(random, kDrawRange);
@@ -49,7 +45,8 @@ void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell
     }
 
     for (int cell = firstCell; cell <= lastCell; ++cell)
-        state.cardNumbers[at(cell)] = state.problems[at(state.cellProblems[at(cell)])].product;
+        state.cardNumbers[cellIndex(cell)] =
+            state.problems[problemSlot(state.cellProblems[cellIndex(cell)])].product;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "match/board_controls.h"
-#include "match/sounds.h"
 #include "match/texts.h"
 #include "modes/column/answer_places.h"
 #include "modes/column/column_controls.h"
@@ -9,10 +8,12 @@ namespace mirupot {
 
 // Every digit button: the digit is judged against its place the moment it is pressed.
 void ColumnWindow::pressDigit(int digit) {
-    if (state_.problemOpen != 1) return;
+    if (!state_.problemOpen) return;
     const int digits = state_.productDigits;
     const int place = state_.entryCount;
-    if (digits < 2 || digits > 4 || place < 0 || place >= digits) return;
+    if (digits < 2 || digits > static_cast<int>(kAnswerPlaces.size()) || place < 0 ||
+        place >= digits)
+        return;
     // A product never begins with 0: the press is not taken at all.
     if (place == 0 && digit == 0) return;
 
@@ -30,8 +31,8 @@ void ColumnWindow::acceptPlace(int place, int digit) {
         MATIGAI();
         return;
     }
-    // The hint of Form4 comes with the first right digit, at either level.
-    if (isTwoByTwo() && place == 0) BUBUNSEKI();
+    // The partial products come with the first right digit, at either level.
+    if (partialProductHints() && place == 0) BUBUNSEKI();
     setCaption(at.label, digitText(digit));
     state_.*at.entered = static_cast<std::int16_t>(digit * at.value);
     showPrompt(at.nextPrompt);
@@ -61,20 +62,21 @@ void ColumnWindow::KOTAE() {
     for (const Control label : {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes,
                                 kAnswerThousands, kAnswerHundreds})
         setCaption(label, "");
-    if (isTwoByTwo()) setCaption(kMultiplierOnes, "");
+    if (twoDigitMultiplier()) setCaption(kMultiplierOnes, "");
     setCaption(kAnswerTens, "");
     setCaption(kAnswerOnes, "");
-    if (isTwoByTwo()) clearPartialProducts();
+    if (partialProductHints()) clearPartialProducts();
     KIRIKAE();
 }
 
 void ColumnWindow::MATIGAI() {
-    state_.missedThisProblem = 1;
+    state_.missedThisProblem = true;
     for (const Control label : kAnswerRow) setCaption(label, "");
     // At level 1 the hint stays on the board.
-    if (isTwoByTwo() && state_.hintLevel != 1) clearPartialProducts();
+    if (partialProductHints() && state_.hintLevel != HintLevel::PartialProducts)
+        clearPartialProducts();
     state_.entryCount = 0;
-    play(kBuzzer, PlayMode::Sync);
+    play(Cue::Buzzer, PlayMode::Sync);
     copyPicture(kPlainFace, kFace);
     showPrompt(firstPrompt(state_.productDigits));
 }

@@ -6,13 +6,13 @@
 namespace mirupot {
 
 void ColumnWindow::chooseLevel(MenuItem item) {
-    if (!isTwoByTwo()) return;
+    if (!partialProductHints()) return;
     if (item == MenuItem::L1) {
-        state_.hintLevel = 1;
+        state_.hintLevel = HintLevel::PartialProducts;
         // After a win the board holds no problem to work from.
-        if (state_.matchOver != 1) BUBUNSEKI();
+        if (!state_.matchOver) BUBUNSEKI();
     } else if (item == MenuItem::L2) {
-        state_.hintLevel = 0;
+        state_.hintLevel = HintLevel::WithoutPartialProducts;
         clearPartialProducts();
     }
 }
@@ -20,8 +20,7 @@ void ColumnWindow::chooseLevel(MenuItem item) {
 void ColumnWindow::BUBUNSEKI() {
     // Before the first problem and after the draw there is nothing to work from.
     if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return;
-    const int multiplicand =
-        state_.problems[static_cast<std::size_t>(state_.problemIndex)].multiplicand;
+    const int multiplicand = state_.problems[problemSlot(state_.problemIndex)].multiplicand;
     writePartialRow(kFirstPartialRow, multiplicand * state_.multiplierOnesDigit);
     writePartialRow(kSecondPartialRow, multiplicand * state_.multiplierTensDigit);
 }

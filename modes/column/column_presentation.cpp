@@ -27,9 +27,9 @@ int digitCount(int value) {
 }  // namespace
 
 void ColumnWindow::MAIN() {
-    if (state_.matchOver == 1) return;
+    if (state_.matchOver) return;
     // Also after a restart in the middle of an answer, the entry begins at the highest place.
-    state_.problemOpen = 1;
+    state_.problemOpen = true;
     state_.entryCount = 0;
     setVisible(kFirstRedMark, false);
     setVisible(kSecondRedMark, false);
@@ -43,11 +43,11 @@ void ColumnWindow::MAIN() {
     ++state_.problemIndex;
     if (state_.problemIndex > kColumnProblems) {
         showPrompt(kDraw);
-        state_.problemOpen = 0;
+        state_.problemOpen = false;
         return;
     }
 
-    const Problem& problem = state_.problems[static_cast<std::size_t>(state_.problemIndex)];
+    const Problem& problem = state_.problems[problemSlot(state_.problemIndex)];
     showMultiplicand(problem.multiplicand);
     showMultiplier(problem.multiplier);
     takeProduct(problem.multiplicand * problem.multiplier);
@@ -62,15 +62,16 @@ void ColumnWindow::MAIN() {
 }
 
 void ColumnWindow::showMultiplicand(int multiplicand) {
-    // Form4's multiplicands have two digits; its hundreds place stays empty.
-    setCaption(kMultiplicandHundreds,
-               !isTwoByTwo() && multiplicand >= 100 ? digitText(multiplicand / 100) : "");
+    // Where multiplicands have two digits the hundreds place stays empty.
+    setCaption(kMultiplicandHundreds, kind().multiplicandDigits >= 3 && multiplicand >= 100
+                                          ? digitText(multiplicand / 100)
+                                          : "");
     setCaption(kMultiplicandTens, digitText(multiplicand / 10 % 10));
     setCaption(kMultiplicandOnes, digitText(multiplicand % 10));
 }
 
 void ColumnWindow::showMultiplier(int multiplier) {
-    if (!isTwoByTwo()) {
+    if (!twoDigitMultiplier()) {
         setCaption(kMultiplier, blankNumber(multiplier));
         return;
     }
@@ -78,7 +79,7 @@ void ColumnWindow::showMultiplier(int multiplier) {
     state_.multiplierOnesDigit = int16(multiplier % 10);
     setCaption(kMultiplier, digitText(state_.multiplierTensDigit));
     setCaption(kMultiplierOnes, digitText(state_.multiplierOnesDigit));
-    if (state_.hintLevel == 1) BUBUNSEKI();
+    if (partialProductHints() && state_.hintLevel == HintLevel::PartialProducts) BUBUNSEKI();
 }
 
 void ColumnWindow::takeProduct(int product) {

@@ -42,11 +42,11 @@ constexpr ProblemArea kTwoByTwoArea{.signs = kSigns,
 }  // namespace
 
 ColumnWindow::ColumnWindow(GameMode mode, GameContext context)
-    : GameWindow(mode, context, mode == GameMode::TwoByTwo ? kTwoByTwoArea : kColumnArea) {}
+    : GameWindow(mode, context, kindOf(mode).multiplierDigits == 2 ? kTwoByTwoArea : kColumnArea) {}
 
 void ColumnWindow::HAJIMARI() {
     beginMatch();
-    if (isTwoByTwo()) state_.hintLevel = 0;
+    if (partialProductHints()) state_.hintLevel = HintLevel::WithoutPartialProducts;
     SAISHO();
     SAKUSEI();
     dealColumnCards(context_.random, state_);
@@ -55,8 +55,8 @@ void ColumnWindow::HAJIMARI() {
     cls();
     state_.problemIndex = 0;
     state_.problemsShown = 0;
-    if (isTwoByTwo()) state_.hintLevel = 0;
-    state_.problemOpen = 1;
+    if (partialProductHints()) state_.hintLevel = HintLevel::WithoutPartialProducts;
+    state_.problemOpen = true;
     for (const Control label : {kMultiplicandTens, kMultiplicandOnes, kAnswerTens, kAnswerOnes})
         setCaption(label, "");
     setText(kMessage, "");

@@ -43,7 +43,10 @@ class ColumnWindow : public GameWindow {
     void writePartialRow(const std::array<Control, 3>& row, int value);
     void clearPartialProducts();
 
-    bool isTwoByTwo() const { return mode() == GameMode::TwoByTwo; }
+    const MatchKind& kind() const { return kindOf(mode()); }
+    // A two-digit multiplier: its second place shows, and its second partial product.
+    bool twoDigitMultiplier() const { return kind().multiplierDigits == 2; }
+    bool partialProductHints() const { return kind().hint == HintKind::PartialProducts; }
 };
 
 }  // namespace mirupot

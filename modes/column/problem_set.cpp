@@ -32,16 +32,15 @@ std::optional<Problem> problemFromDraw(GameMode mode, int draw) {
     return Problem{int16(multiplicand), int16(multiplier), int16(multiplicand * multiplier)};
 }
 
-void makeProblemSet(GameMode mode, RandomSource& random,
-                    std::array<Problem, kColumnProblems + 1>& problems) {
+void makeProblemSet(GameMode mode, RandomSource& random, ColumnProblems& problems) {
     const int n = drawRuleOf(mode).n;
-    for (int i = 1; i <= kColumnProblems; ++i) {
+    for (Problem& slot : problems) {
         std::optional<Problem> problem;
         while (!problem) {
             random.reseed();
             problem = problemFromDraw(mode, drawFrom(random, n));
         }
-        problems[static_cast<std::size_t>(i)] = *problem;
+        slot = *problem;
     }
 }
 

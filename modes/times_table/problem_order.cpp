@@ -1,5 +1,7 @@
 #include "modes/times_table/problem_order.h"
 
+#include <array>
+
 namespace mirupot {
 
 namespace {
@@ -9,37 +11,39 @@ constexpr int kDrawRange = 100;
 
 class FirstOccurrences {
   public:
-    FirstOccurrences(std::array<std::int16_t, 82>& order, DanSet dans)
-        : order_(order), dans_(dans) {
-        order_.fill(0);
+    explicit FirstOccurrences(DanSet dans) : dans_(dans) {
+        order_.reserve(static_cast<std::size_t>(dans.problemCount()));
     }
 
     void take(int draw) {
-        if (complete() || !dans_.holdsProblem(draw) || seen_[draw]) return;
-        seen_[draw] = true;
-        order_[++filled_] = static_cast<std::int16_t>(draw);
+        if (complete() || !dans_.holdsProblem(draw) || seen_[slot(draw)]) return;
+        seen_[slot(draw)] = true;
+        order_.push_back(static_cast<std::int16_t>(draw));
     }
 
-    bool complete() const { return filled_ == dans_.problemCount(); }
+    bool complete() const { return static_cast<int>(order_.size()) == dans_.problemCount(); }
+    std::vector<std::int16_t> result() && { return std::move(order_); }
 
   private:
-    std::array<std::int16_t, 82>& order_;
+    std::vector<std::int16_t> order_;
     DanSet dans_;
-    std::array<bool, kDrawRange + 1> seen_{};
-    int filled_ = 0;
+    // Where a draw, 1 to kDrawRange, is noted in seen_.
+    static std::size_t slot(int draw) { return static_cast<std::size_t>(draw - 1); }
+
+    std::array<bool, kDrawRange> seen_{};
 };
 
 }  // namespace
 
-void makeProblemOrder(std::array<std::int16_t, 82>& problemOrder, RandomSource& random,
-                      DanSet dans) {
-    FirstOccurrences order(problemOrder, dans);
+std::vector<std::int16_t> makeProblemOrder(RandomSource& random, DanSet dans) {
+    FirstOccurrences order(dans);
     random.reseed();
     // Always 2000 draws, so the generator's state after a match does not depend on the order.
     for (int draw = 0; draw < kDraws; ++draw) order.take(drawFrom(random, kDrawRange));
     // Rarely a code is missing after them; draw on so that every match poses every problem. The
     // draws are refused alike whichever 段 are chosen, so fewer 段 only mean fewer codes.
     while (!order.complete()) order.take(drawFrom(random, kDrawRange));
+    return std::move(order).result();
 }
 
 }  // namespace mirupot

@@ -6,60 +6,46 @@ namespace mirupot {
 
 namespace {
 
-constexpr std::string_view kGa = "ga.WAV";
-
-// WAV1.WAV ... WAV9.WAV, indexed by the number.
-constexpr std::array<std::string_view, 10> kNumberWords{
-    "",         "WAV1.WAV", "WAV2.WAV", "WAV3.WAV", "WAV4.WAV",
-    "WAV5.WAV", "WAV6.WAV", "WAV7.WAV", "WAV8.WAV", "WAV9.WAV",
-};
-
 // Problems whose chant runs its factors together ("ににん", "さざん", "さぶろく", ...).
 struct WholeProblem {
     int multiplicand;
     int multiplier;
-    std::string_view file;
+    Word word;
 };
 constexpr std::array kWholeProblems{
-    WholeProblem{2, 2, "WAV22.WAV"}, WholeProblem{3, 3, "WAV33.WAV"},
-    WholeProblem{3, 6, "WAV36.WAV"}, WholeProblem{3, 8, "WAV38.WAV"},
-    WholeProblem{6, 9, "WAV69.WAV"}, WholeProblem{8, 8, "WAV88.WAV"},
+    WholeProblem{2, 2, Word::Ninin},    WholeProblem{3, 3, Word::Sazan},
+    WholeProblem{3, 6, Word::Saburoku}, WholeProblem{3, 8, Word::Sanpa},
+    WholeProblem{6, 9, Word::Rokku},    WholeProblem{8, 8, Word::Happa},
 };
 
-// The tens of a product, indexed by the tens digit: as a whole number when the ones digit is 0,
-// and as the lead-in before a ones word otherwise.
-constexpr std::array<std::string_view, 9> kRoundTens{
-    "",          "WAV10.WAV", "WAV20.WAV", "WAV30.WAV", "WAV40.WAV",
-    "WAV50.WAV", "WAV60.WAV", "WAV70.WAV", "WAV80.WAV",
-};
-constexpr std::array<std::string_view, 9> kLeadingTens{
-    "",          "WAV10.WAV", "WAV20A.WAV", "WAV30A.WAV", "WAV40A.WAV",
-    "WAV50.WAV", "WAV60.WAV", "WAV70.WAV",  "WAV80.WAV",
+// The tens of a product as the lead-in before a ones word, indexed by the tens digit from 1.
+constexpr std::array kLeadingTens{
+    Word::Juu,   Word::NijuuLeadIn, Word::SanjuuLeadIn, Word::ShijuuLeadIn,
+    Word::Gojuu, Word::Rokujuu,     Word::Shichijuu,    Word::Hachijuu,
 };
 // "じゅうろく" and "じゅうはち" have their own lead-in.
-constexpr std::string_view kTeenLeadIn = "WAV10A.WAV";
 constexpr int kFirstTeenWithOwnLeadIn = 16;
 
-std::string_view multiplicandWord(int a, int b) {
-    if (a == 1) return "WAV1a.WAV";            // "いん"
-    if (a == 8 && b == 9) return "WAV8B.WAV";  // "はっ"
-    return kNumberWords[a];
+Word multiplicandWord(int a, int b) {
+    if (a == 1) return Word::In;
+    if (a == 8 && b == 9) return Word::Hat;
+    return numberWord(a);
 }
 
-std::string_view multiplierWord(int a, int b) {
-    if (b == 8 && (a == 4 || a == 5 || a == 6 || a == 7 || a == 9)) return "WAV8a.WAV";  // "は"
-    return kNumberWords[b];
+Word multiplierWord(int a, int b) {
+    if (b == 8 && (a == 4 || a == 5 || a == 6 || a == 7 || a == 9)) return Word::Ha;
+    return numberWord(b);
 }
 
 }  // namespace
 
-std::vector<std::string_view> problemWords(int multiplicand, int multiplier) {
+std::vector<Word> problemWords(int multiplicand, int multiplier) {
     const bool oneDigitProduct = multiplicand * multiplier < 10;
-    std::vector<std::string_view> words;
+    std::vector<Word> words;
     bool whole = false;
     for (const WholeProblem& problem : kWholeProblems) {
         if (problem.multiplicand == multiplicand && problem.multiplier == multiplier) {
-            words.push_back(problem.file);
+            words.push_back(problem.word);
             whole = true;
         }
     }
@@ -67,18 +53,19 @@ std::vector<std::string_view> problemWords(int multiplicand, int multiplier) {
         words.push_back(multiplicandWord(multiplicand, multiplier));
         words.push_back(multiplierWord(multiplicand, multiplier));
     }
-    if (oneDigitProduct) words.push_back(kGa);
+    if (oneDigitProduct) words.push_back(Word::Ga);
     return words;
 }
 
-std::vector<std::string_view> productWords(int product) {
-    if (product < 10) return {kNumberWords[product]};
+std::vector<Word> productWords(int product) {
+    if (product < 10) return {numberWord(product)};
     const int tens = product / 10;
     const int ones = product % 10;
-    if (ones == 0) return {kRoundTens[tens]};
-    const std::string_view leadIn =
-        product >= kFirstTeenWithOwnLeadIn && tens == 1 ? kTeenLeadIn : kLeadingTens[tens];
-    return {leadIn, kNumberWords[ones]};
+    if (ones == 0) return {roundTensWord(tens)};
+    const Word leadIn = product >= kFirstTeenWithOwnLeadIn && tens == 1
+                            ? Word::JuuLeadIn
+                            : kLeadingTens[static_cast<std::size_t>(tens - 1)];
+    return {leadIn, numberWord(ones)};
 }
 
 }  // namespace mirupot

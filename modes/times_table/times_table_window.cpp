@@ -3,7 +3,6 @@
 #include <array>
 
 #include "match/board_controls.h"
-#include "match/sounds.h"
 #include "match/texts.h"
 #include "modes/times_table/card_fill.h"
 #include "modes/times_table/problem_order.h"
@@ -49,12 +48,12 @@ void TimesTableWindow::HAJIMARI() {
     showCardNumbers();
     clearMarks();
     cls();
-    state_.problemOpen = 0;
-    state_.hintState = 0;
+    state_.problemOpen = false;
+    state_.tileHint = TileHint::None;
     state_.problemIndex = 0;
     state_.problemsShown = 0;
     SAKUSEI();
-    state_.problemOpen = 1;
+    state_.problemOpen = true;
     for (const Control label : kProblemLine) setCaption(label, "");
     showPrompt("");
     setText(kProblemCounter, "");
@@ -62,29 +61,28 @@ void TimesTableWindow::HAJIMARI() {
 }
 
 void TimesTableWindow::SAKUSEI() {
-    makeProblemOrder(state_.problemOrder, context_.random, dans_);
+    state_.problemOrder = makeProblemOrder(context_.random, dans_);
     state_.problemCount = int16(dans_.problemCount());
 }
 
 void TimesTableWindow::MAIN() {
-    if (state_.matchOver == 1) return;
+    if (state_.matchOver) return;
     setVisible(kFirstRedMark, false);
     setVisible(kSecondRedMark, false);
     copyPicture(kSmilingFace, kFace);
     cls();
-    state_.hintState = 0;
+    state_.tileHint = TileHint::None;
     state_.entryCount = 0;
     for (const Control label : kProblemLine) setCaption(label, "");
     setText(kProblemCounter, "");
 
     ++state_.problemIndex;
-    if (state_.problemIndex > state_.problemCount ||
-        state_.problemOrder[state_.problemIndex] == 0) {
+    if (state_.problemIndex > state_.problemCount) {
         showPrompt(kDraw);
-        state_.problemOpen = 0;
+        state_.problemOpen = false;
         return;
     }
-    const int code = state_.problemOrder[state_.problemIndex];
+    const int code = state_.problemOrder[problemSlot(state_.problemIndex)];
     state_.multiplicand = int16(multiplicandOf(code));
     state_.multiplier = int16(multiplierOf(code));
     setCaption(kMultiplicandBox, digitText(state_.multiplicand));
@@ -106,12 +104,12 @@ void TimesTableWindow::MAIN() {
     ++state_.problemsShown;
     setText(kProblemCounter, blankNumber(state_.problemsShown));
     setInterval(kProblemTimer, kSpeakDelayMs);
-    state_.hintState = 1;
+    state_.tileHint = TileHint::Half;
     HINT();
 }
 
 void TimesTableWindow::pressDigit(int digit) {
-    if (state_.problemOpen != 1) return;
+    if (!state_.problemOpen) return;
     if (state_.productDigits == 1) {
         pressOnlyDigit(digit);
     } else if (state_.entryCount == 0) {
@@ -184,25 +182,26 @@ void TimesTableWindow::KOTAE() {
 }
 
 void TimesTableWindow::MATIGAI() {
-    state_.missedThisProblem = 1;
+    state_.missedThisProblem = true;
     showPrompt(kCountTheTiles);
-    ++state_.hintState;
+    state_.tileHint = moreOf(state_.tileHint);
     HINT();
-    play(kBuzzer, PlayMode::Sync);
+    play(Cue::Buzzer, PlayMode::Sync);
     copyPicture(kPlainFace, kFace);
 }
 
 // A look at the tiles costs no mark and leaves the entry where it was.
 void TimesTableWindow::pressHintButton() {
-    if (state_.problemOpen != 1) return;
+    if (!state_.problemOpen) return;
     copyPicture(kPlainFace, kFace);
     showPrompt(kCountTheTiles);
-    state_.hintState = 2;
+    state_.tileHint = TileHint::Whole;
     HINT();
 }
 
 void TimesTableWindow::HINT() {
-    const TilePicture picture = state_.hintState == 1 ? TilePicture::Half : TilePicture::Whole;
+    const TilePicture picture =
+        state_.tileHint == TileHint::Half ? TilePicture::Half : TilePicture::Whole;
     for (const Figure& figure : tileHint(state_.multiplicand, state_.multiplier, picture))
         line(figure);
 }
@@ -211,7 +210,7 @@ void TimesTableWindow::HINT() {
 void TimesTableWindow::timerTick() {
     // A problem answered before its read-out leaves the timer going; after the last one, or
     // after the win, there is no problem left to read.
-    if (state_.problemOpen != 1 || state_.matchOver == 1) {
+    if (!state_.problemOpen || state_.matchOver) {
         setInterval(kProblemTimer, 0);
         return;
     }
@@ -241,14 +240,13 @@ void TimesTableWindow::showMenuChecks() {
 }
 
 void TimesTableWindow::YOMI_S() {
-    for (const std::string_view word : problemWords(state_.multiplicand, state_.multiplier))
+    for (const Word word : problemWords(state_.multiplicand, state_.multiplier))
         play(word, PlayMode::Sync);
 }
 
 void TimesTableWindow::YOMI() {
-    for (const std::string_view word : productWords(state_.currentProduct))
-        play(word, PlayMode::Sync);
-    state_.hintState = 2;
+    for (const Word word : productWords(state_.currentProduct)) play(word, PlayMode::Sync);
+    state_.tileHint = TileHint::Whole;
     HINT();
     pause(kAnswerPauseMs);
     context_.speakCountdown = 1;

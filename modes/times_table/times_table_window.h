@@ -37,7 +37,7 @@ class TimesTableWindow : public GameWindow {
     void KOTAE();
     // MATIGAI (間違い, a mistake): a wrong digit.
     void MATIGAI();
-    // HINT: the tile picture of the problem, half or whole as hintState says.
+    // HINT: the tile picture of the problem, half or whole as tileHint says.
     void HINT();
     // YOMI_S (読み, reading): the problem read aloud.
     void YOMI_S();

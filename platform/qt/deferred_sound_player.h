@@ -15,7 +15,7 @@ namespace mirupot {
 // synchronous play that comes sooner. An asynchronous play before then is kept and played by
 // load() (the next play cuts it off, as it would a playing one): the window that asked for it
 // is on the screen first. Without a player the game goes on silently.
-class DeferredSoundPlayer : public SoundPlayer {
+class DeferredSoundPlayer : public WavPlayer {
   public:
     using MakePlayer = std::function<std::unique_ptr<PreloadingSoundPlayer>()>;
 

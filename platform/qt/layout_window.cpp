@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "match/board_controls.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/font_setup.h"
@@ -28,11 +27,12 @@ namespace mirupot {
 namespace {
 
 // The digit of a key of the main row or the keypad, pressed alone; held keys repeat nothing.
-std::optional<int> digitOfKey(const QKeyEvent& event) {
-    if (event.isAutoRepeat()) return std::nullopt;
-    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
-    if (event.key() < Qt::Key_0 || event.key() > Qt::Key_9) return std::nullopt;
-    return event.key() - Qt::Key_0;
+// The digit a key types, on the main row or the keypad.
+char digitOfKey(const QKeyEvent& event) {
+    if (event.isAutoRepeat()) return 0;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+    if (event.key() < Qt::Key_0 || event.key() > Qt::Key_9) return 0;
+    return static_cast<char>('0' + (event.key() - Qt::Key_0));
 }
 
 QIcon programIcon() {
@@ -138,15 +138,13 @@ void LayoutWindow::keyPressEvent(QKeyEvent* event) {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         return;
     }
-    const std::optional<int> digit = digitOfKey(*event);
-    // The menu window's buttons open windows; they stand for no digits.
-    if (!digit || id_ == WindowId::Form1) {
+    const ControlSpec* keyed = layout_.findKey(digitOfKey(*event));
+    if (keyed == nullptr) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // A digit key is a click on its button: through the gate, and only while the pupil could
-    // click it.
-    auto* button = qobject_cast<QAbstractButton*>(control(digitButton(*digit)));
+    // A key is a click on its button: through the gate, and only while the pupil could click it.
+    auto* button = qobject_cast<QAbstractButton*>(control(keyed->control));
     if (button != nullptr && !button->isHidden() && button->isEnabled()) button->click();
 }
 

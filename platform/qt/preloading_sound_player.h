@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_player.h"
+#include "platform/wav_player.h"
 
 namespace mirupot {
 
 // The sound player the audio module makes: it can start loading files before they are played.
-class PreloadingSoundPlayer : public SoundPlayer {
+class PreloadingSoundPlayer : public WavPlayer {
   public:
     // Starts loading these files (full UTF-8 paths) and returns at once.
     virtual void preload(const std::vector<std::string>& paths) = 0;

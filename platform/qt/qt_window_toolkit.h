@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "match/game_mode.h"
 #include "platform/qt/input_gate.h"
 #include "platform/window_toolkit.h"
 

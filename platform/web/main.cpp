@@ -1,6 +1,7 @@
+#include "app/address_options.h"
 #include "app/program.h"
 #include "platform/clock_random_source.h"
-#include "platform/web/address_options.h"
+#include "platform/web/address_query.h"
 #include "platform/web/event_loop.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_sound_player.h"
@@ -10,7 +11,10 @@ int main() {
     mirupot::WebWindowToolkit toolkit;
     mirupot::WebSoundPlayer sound;
     mirupot::ClockRandomSource random;
-    mirupot::Program program(toolkit, sound, random, mirupot::dansFromAddress());
+    const mirupot::PageAddress page = mirupot::pageAddress();
+    const mirupot::AddressOptions address = mirupot::readAddress(page.parameters, page.dan);
+    if (!address.warning.empty()) mirupot::warnOnConsole(address.warning);
+    mirupot::Program program(toolkit, sound, random, address.options.dans);
     program.start();
     // The menu is on the page: the sounds load once it has been painted.
     mirupot::page::ready();

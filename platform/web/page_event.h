@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/control.h"
 
@@ -8,8 +9,11 @@ namespace mirupot {
 
 // What the page's listeners hand to the program, one at a time, packed into one int:
 // kind << 24 | window << 16 | detail, where detail is a control key (see controlKey) for clicks
-// and ticks, and the menu item for menu commands. page.js packs them the same way.
+// and ticks, and the menu item for menu commands. page.js gets its packing from pageEventsJs().
 enum class PageEventKind : std::uint8_t { None = 0, Click = 1, Menu = 2, Tick = 3 };
+
+inline constexpr int kPageEventKindShift = 24;
+inline constexpr int kPageEventWindowShift = 16;
 
 struct PageEvent {
     PageEventKind kind = PageEventKind::None;
@@ -27,8 +31,11 @@ constexpr Control controlOfKey(int key) {
 }
 
 constexpr PageEvent decodePageEvent(int packed) {
-    return {static_cast<PageEventKind>(packed >> 24 & 0xFF),
-            static_cast<WindowId>(packed >> 16 & 0xFF), packed & 0xFFFF};
+    return {static_cast<PageEventKind>(packed >> kPageEventKindShift & 0xFF),
+            static_cast<WindowId>(packed >> kPageEventWindowShift & 0xFF), packed & 0xFFFF};
 }
+
+// The same for page.js, as a JavaScript object: CLICK, MENU, TICK, kindShift, windowShift.
+std::string pageEventsJs();
 
 }  // namespace mirupot

@@ -47,7 +47,7 @@ class WebWindowToolkit : public WindowToolkit {
         WindowEvents* events = nullptr;
     };
 
-    std::array<Window, 5> windows_{};
+    std::array<Window, kWindowCount> windows_{};
     bool ended_ = false;
 };
 

@@ -166,6 +166,7 @@ void openControl(std::string& out, std::string_view tag, std::string_view classe
     out += '"';
     attribute(out, "data-control", controlName(spec.control));
     intAttribute(out, "data-c", controlKey(spec.control));
+    if (spec.key != 0) attribute(out, "data-press", std::string_view(&spec.key, 1));
 }
 
 // A picture is an <svg> that uses the picture's symbol in the page's sprite: vector, so crisp at

@@ -43,7 +43,7 @@ TEST(ColumnBadInput, DigitsAndLevelsBeforeTheFirstMatchChangeNothing) {
         if (mode == GameMode::TwoByTwo) {
             EXPECT_EQ(board.partialProducts(), (std::array<std::string, 6>{}));
         }
-        EXPECT_EQ(board.state().problemOpen, 0);
+        EXPECT_FALSE(board.state().problemOpen);
     }
 }
 

@@ -39,7 +39,7 @@ constexpr std::size_t at(int index) {
 std::vector<int> cardOf(const MatchState& state, int firstCell) {
     std::vector<int> numbers;
     for (int cell = firstCell; cell < firstCell + 16; ++cell)
-        numbers.push_back(state.cardNumbers[at(cell)]);
+        numbers.push_back(state.cardNumbers[cellIndex(cell)]);
     return numbers;
 }
 
@@ -47,8 +47,8 @@ std::vector<int> cardOf(const MatchState& state, int firstCell) {
 std::vector<int> productsOf(const MatchState& state, int parity) {
     std::vector<int> products;
     for (int problem = 2 - parity; problem <= 32; problem += 2)
-        products.push_back(state.problems[at(problem)].multiplicand *
-                           state.problems[at(problem)].multiplier);
+        products.push_back(state.problems[problemSlot(problem)].multiplicand *
+                           state.problems[problemSlot(problem)].multiplier);
     return products;
 }
 
@@ -70,7 +70,7 @@ MatchState withNumberedProblems() {
     MatchState state;
     for (int i = 1; i <= 32; ++i) {
         const auto product = static_cast<std::int16_t>(10 + i);
-        state.problems[at(i)] = {product, 1, product};
+        state.problems[problemSlot(i)] = {product, 1, product};
     }
     return state;
 }
@@ -87,7 +87,7 @@ void expectDealtFairly(const MatchState& state) {
     EXPECT_EQ(sorted(problemsBehind(state, 1)), kOdd);
     EXPECT_EQ(sorted(problemsBehind(state, 17)), kEven);
     for (int cell = 1; cell <= 32; ++cell)
-        EXPECT_EQ(state.cellProblems[at(cell)], state.cardNumbers[at(cell)] - 10)
+        EXPECT_EQ(state.cellProblems[cellIndex(cell)], state.cardNumbers[cellIndex(cell)] - 10)
             << "cell " << cell;
 }
 

@@ -150,8 +150,7 @@ const EntryCase kEntryCases[] = {
 std::vector<int> leftCellsHolding(const ColumnBoard& board, int product) {
     std::vector<int> cells;
     for (int cell = 1; cell <= 16; ++cell) {
-        if (board.state().cardNumbers[static_cast<std::size_t>(cell)] == product)
-            cells.push_back(cell);
+        if (board.state().cardNumbers[cellIndex(cell)] == product) cells.push_back(cell);
     }
     return cells;
 }

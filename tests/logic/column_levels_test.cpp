@@ -131,7 +131,7 @@ TEST_F(ColumnLevels, LevelOneAfterTheDrawShowsNothing) {
 TEST_F(ColumnLevels, LevelOneAfterAWinShowsNothing) {
     startWith({{99, 99}});
     while (!board.won() && !board.drawn()) {
-        if (board.state().turn == 0) {
+        if (board.state().turn == Side::Left) {
             board.answerRight();
         } else {
             board.answerAfterMiss();
@@ -160,7 +160,7 @@ TEST_F(ColumnLevels, LevelOneBeforeTheFirstMatchOnlySetsTheLevelUntilTheStart) {
     const auto before = board.toolkit.mark();
     ASSERT_TRUE(board.choose(MenuItem::L1));
     EXPECT_TRUE(board.toolkit.since(before).empty());
-    EXPECT_EQ(board.state().hintLevel, 1);
+    EXPECT_EQ(board.state().hintLevel, HintLevel::PartialProducts);
     startWith({{99, 99}});
     EXPECT_EQ(board.partialProducts(), kNone);
 }

@@ -61,12 +61,12 @@ class WholeMatch {
     // Plays until the match is over; returns the number of problems answered.
     int playTo(Ending ending) {
         int answered = 0;
-        while (state().matchOver != 1 && state().problemOpen == 1) {
+        while (!state().matchOver && state().problemOpen) {
             if (answered == 32) {
                 ADD_FAILURE() << "problem " << state().problemIndex << " still open";
                 break;
             }
-            const bool left = state().turn == 0;
+            const bool left = state().turn == Side::Left;
             answer((ending == Ending::LeftWins && left) || (ending == Ending::RightWins && !left));
             ++answered;
         }
@@ -155,7 +155,7 @@ void expectFreshMatch(const WholeMatch& match) {
     for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(match.visible(digitButton(digit)));
     for (int cell = 1; cell <= 32; ++cell) {
         EXPECT_FALSE(match.red(cell)) << cell;
-        EXPECT_EQ(match.state().cardMarks[static_cast<std::size_t>(cell)], 0);
+        EXPECT_FALSE(match.state().cardMarked[cellIndex(cell)]);
     }
     EXPECT_EQ(match.caption(kProblemCounter), " 1");
     EXPECT_EQ(match.caption(kMessage), askFor(match.state().currentProduct));

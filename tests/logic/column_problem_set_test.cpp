@@ -120,7 +120,7 @@ TEST(ColumnProblemSet, EveryDrawHasItsOwnReseedRejectedOnesToo) {
         const int n = drawRangeOf(mode);
         for (const int draw : {101, 1000, 110, 10000, 1050}) scripted.queueDraw(draw, n);
         TracingRandom random(scripted);
-        std::array<Problem, kColumnProblems + 1> problems{};
+        ColumnProblems problems{};
         makeProblemSet(mode, random, problems);
         ASSERT_FALSE(random.trace.empty());
         EXPECT_EQ(random.trace.front(), 'R');
@@ -134,8 +134,8 @@ TEST(ColumnProblemSet, TwoEqualDrawsGiveTwoEqualProblems) {
     ColumnBoard board(GameMode::TwoByOne);
     board.queueProblems({{12, 3}, {12, 3}});
     board.start();
-    EXPECT_EQ(board.state().problems[1].product, 36);
-    EXPECT_EQ(board.state().problems[2].product, 36);
+    EXPECT_EQ(board.state().problems[problemSlot(1)].product, 36);
+    EXPECT_EQ(board.state().problems[problemSlot(2)].product, 36);
     board.answerRight();
     EXPECT_EQ(board.caption(kMultiplicandTens), "1");
     EXPECT_EQ(board.caption(kMultiplicandOnes), "2");
@@ -155,10 +155,9 @@ TEST(ColumnProblemSet, RealRandomSetsStayInsideTheirModesRange) {
           Range{GameMode::TwoByTwo, 11, 99}}) {
         SCOPED_TRACE(modeName(range.mode));
         for (int set = 0; set < 300; ++set) {
-            std::array<Problem, kColumnProblems + 1> problems{};
+            ColumnProblems problems{};
             makeProblemSet(range.mode, random, problems);
-            for (int i = 1; i <= kColumnProblems; ++i) {
-                const Problem& p = problems[static_cast<std::size_t>(i)];
+            for (const Problem& p : problems) {
                 ASSERT_GE(p.multiplicand, range.lowestMultiplicand);
                 ASSERT_LE(p.multiplicand, range.highestMultiplicand);
                 ASSERT_EQ(p.product, p.multiplicand * p.multiplier);

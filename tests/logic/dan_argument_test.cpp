@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/address_options.h"
 #include "app/command_line.h"
 #include "modes/times_table/parse_dan.h"
 
@@ -90,6 +91,34 @@ TEST(CommandLineDan, AnythingElseIsRefusedWithTheReason) {
         EXPECT_FALSE(line.options.has_value()) << c.reason;
         EXPECT_NE(line.refusal.find(c.reason), std::string::npos)
             << "\"" << line.refusal << "\" lacks \"" << c.reason << "\"";
+    }
+}
+
+TEST(AddressDan, TheDanParameterAloneChoosesAnythingElseWarnsAndPlaysAllNine) {
+    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const struct {
+        int parameters;
+        std::optional<std::string> dan;
+        std::vector<int> dans;
+        std::string_view warning;  // a part of it; empty: no warning
+    } cases[] = {
+        {0, std::nullopt, all, ""},
+        {1, "2345", {2, 3, 4, 5}, ""},
+        {1, "2,3,4,5", {2, 3, 4, 5}, ""},
+        {1, "0", all, "?dan=0 names no 段"},
+        {1, "", all, "?dan= names no 段"},
+        {1, std::nullopt, all, "something other than ?dan="},
+        {2, "7", all, "something other than ?dan="},
+    };
+    for (const auto& c : cases) {
+        const AddressOptions address = readAddress(c.parameters, c.dan);
+        EXPECT_EQ(dansOf(address.options.dans), c.dans) << c.dan.value_or("(none)");
+        if (c.warning.empty()) {
+            EXPECT_EQ(address.warning, "");
+        } else {
+            EXPECT_NE(address.warning.find(c.warning), std::string::npos) << address.warning;
+            EXPECT_NE(address.warning.find("all nine are played"), std::string::npos);
+        }
     }
 }
 

@@ -458,5 +458,26 @@ TEST(Layouts, TimesTableProblemLineAndHintButton) {
     EXPECT_EQ(layoutOf(WindowId::Form5).find(Image(4)), nullptr);
 }
 
+// A digit key presses the button that shows that digit; in the menu window no key stands for a
+// button, and no other key presses anything.
+TEST(Layouts, EachDigitKeyPressesTheButtonShowingItsDigitInTheGameWindowsOnly) {
+    constexpr std::array kCaptions{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+    for (const WindowId window : kAllWindows) {
+        const WindowLayout& layout = layoutOf(window);
+        for (int d = 0; d < 10; ++d) {
+            const ControlSpec* button = layout.findKey(static_cast<char>('0' + d));
+            if (window == WindowId::Form1) {
+                EXPECT_EQ(button, nullptr) << d;
+                continue;
+            }
+            ASSERT_NE(button, nullptr) << windowName(window) << " " << d;
+            EXPECT_EQ(button->control.kind, ControlKind::Command);
+            EXPECT_EQ(button->text, kCaptions[static_cast<std::size_t>(d)]) << windowName(window);
+        }
+        for (const char other : {'\0', 'a', ' ', '+'})
+            EXPECT_EQ(layout.findKey(other), nullptr) << windowName(window) << " " << int(other);
+    }
+}
+
 }  // namespace
 }  // namespace mirupot

@@ -88,8 +88,8 @@ TEST_F(ProgramTest, EachMenuButtonLoadsItsWindowWithTheChimeIntoTheResetLook) {
         EXPECT_EQ(toolkit.caption(c.window, kProblemCounter), "*****");
         EXPECT_NE(toolkit.caption(c.window, kMessage).find("MIRUPOT"), std::string::npos);
         const MatchState& state = program.gameWindow(c.mode)->state();
-        EXPECT_EQ(state.problemOpen, 0);
-        EXPECT_EQ(state.turn, 0);
+        EXPECT_FALSE(state.problemOpen);
+        EXPECT_EQ(state.turn, Side::Left);
         EXPECT_EQ(state.problemIndex, 0);
     }
     // All four stay loaded at once.

@@ -18,7 +18,7 @@
 namespace mirupot::testing {
 namespace {
 
-using Order = std::array<std::int16_t, 82>;
+using Order = std::vector<std::int16_t>;
 
 struct DanCase {
     const char* name;
@@ -67,15 +67,10 @@ TEST_P(DanProblemOrder, HoldsEveryProblemOfTheChosenDanOnceAndNothingAfterThem) 
     const std::vector<int> expected = codesOf(GetParam().dans);
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         ScriptedRandom random(seed);
-        Order order{};
-        order.fill(77);
-        makeProblemOrder(order, random, setOf(GetParam().dans));
-        const auto end = order.begin() + 1 + static_cast<std::ptrdiff_t>(expected.size());
-        std::vector<int> posed(order.begin() + 1, end);
+        const Order order = makeProblemOrder(random, setOf(GetParam().dans));
+        std::vector<int> posed(order.begin(), order.end());
         std::sort(posed.begin(), posed.end());
         EXPECT_EQ(posed, expected) << "seed " << seed;
-        EXPECT_TRUE(std::all_of(end, order.end(), [](std::int16_t code) { return code == 0; }))
-            << "seed " << seed;
     }
 }
 
@@ -86,10 +81,8 @@ TEST(DanProblemOrderDraws, CodesOfOtherDanArePassedOverLikeRepeats) {
     ScriptedRandom random;
     // Only the 3の段: 12, 99, 30 and the second 34 are passed over.
     for (const int draw : {34, 12, 35, 99, 34, 30, 31}) random.queueDraw(draw, 100);
-    Order order{};
-    makeProblemOrder(order, random, setOf({3}));
-    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 4),
-              (std::vector<int>{34, 35, 31}));
+    const Order order = makeProblemOrder(random, setOf({3}));
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 3), (std::vector<int>{34, 35, 31}));
 }
 
 TEST(DanProblemOrderDraws, WhenTheDrawsLackAProblemOfTheDanItIsDrawnOnUntilItTurnsUp) {
@@ -97,9 +90,8 @@ TEST(DanProblemOrderDraws, WhenTheDrawsLackAProblemOfTheDanItIsDrawnOnUntilItTur
     // 2000 draws running 1, 2, ..., 98, 1, ... hold 91 to 98 but never 99.
     for (int draw = 0; draw < 2000; ++draw) random.queueDraw(draw % 98 + 1, 100);
     for (const int draw : {100, 45, 99}) random.queueDraw(draw, 100);
-    Order order{};
-    makeProblemOrder(order, random, setOf({9}));
-    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 10),
+    const Order order = makeProblemOrder(random, setOf({9}));
+    EXPECT_EQ(std::vector<int>(order.begin(), order.end()),
               (std::vector<int>{91, 92, 93, 94, 95, 96, 97, 98, 99}));
     EXPECT_EQ(random.pending(), 0u);
 }
@@ -117,10 +109,12 @@ TEST(DanCardFill, KeepsADrawExactlyWhenItIsAProductOfTheChosenDan) {
     for (const auto& c : cases) {
         ScriptedRandom random;
         for (int draw = 0; draw < 1000; ++draw) random.queueDraw(draw % 100 + 1, 100);
-        std::array<std::int16_t, 34> cells{};
+        std::array<std::int16_t, kCells> cells{};
         fillTimesTableCards(cells, random, setOf(c.dans));
-        for (std::size_t cell = 1; cell <= 32; ++cell)
-            EXPECT_EQ(cells[cell], c.kept[(cell - 1) % c.kept.size()]) << "cell " << cell;
+        for (int cell = 1; cell <= 32; ++cell) {
+            EXPECT_EQ(cells[cellIndex(cell)], c.kept[cellIndex(cell) % c.kept.size()])
+                << "cell " << cell;
+        }
     }
 }
 
@@ -196,14 +190,14 @@ std::vector<std::string> playedJournal(Form7Bench& bench) {
     EXPECT_TRUE(toolkit.menu(kForm7, MenuItem::HAJIMARI));
     for (int problem = 1; problem <= 82 && toolkit.visible(kForm7, Command(2)); ++problem) {
         const int product = bench.window.state().currentProduct;
-        if (bench.window.state().problemOpen != 1) break;
+        if (!bench.window.state().problemOpen) break;
         toolkit.tick(kForm7);
         if (problem % 3 == 0) toolkit.click(kForm7, Command(2));
         if (product >= 10) toolkit.click(kForm7, Command(product / 10 + 2));
         toolkit.click(kForm7, Command(product % 10 + 2));
     }
     const MatchState& state = bench.window.state();
-    EXPECT_TRUE(state.matchOver == 1 || state.problemOpen == 0) << "the match did not end";
+    EXPECT_TRUE(state.matchOver || !state.problemOpen) << "the match did not end";
     return toolkit.since(mark);
 }
 
@@ -252,10 +246,8 @@ TEST(DanAllNine, CardsAndOrderAreThoseOfTheWholeTimesTablesFromTheSameDraws) {
         Form7Bench bench(random);
         ASSERT_TRUE(bench.toolkit.menu(kForm7, MenuItem::HAJIMARI));
         const MatchState& state = bench.window.state();
-        EXPECT_EQ(std::vector<int>(state.cardNumbers.begin() + 1, state.cardNumbers.begin() + 33),
-                  cards);
-        EXPECT_EQ(std::vector<int>(state.problemOrder.begin() + 1, state.problemOrder.end()),
-                  order);
+        EXPECT_EQ(std::vector<int>(state.cardNumbers.begin(), state.cardNumbers.end()), cards);
+        EXPECT_EQ(std::vector<int>(state.problemOrder.begin(), state.problemOrder.end()), order);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "match/board_controls.h"
-#include "match/sounds.h"
 #include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"

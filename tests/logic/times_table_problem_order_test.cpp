@@ -12,7 +12,7 @@
 namespace mirupot::testing {
 namespace {
 
-using Order = std::array<std::int16_t, 82>;
+using Order = std::vector<std::int16_t>;
 
 std::vector<int> everyProblem() {
     std::vector<int> codes;
@@ -23,7 +23,7 @@ std::vector<int> everyProblem() {
 }
 
 std::vector<int> sortedEntries(const Order& order) {
-    std::vector<int> entries(order.begin() + 1, order.end());
+    std::vector<int> entries(order.begin(), order.end());
     std::sort(entries.begin(), entries.end());
     return entries;
 }
@@ -31,24 +31,18 @@ std::vector<int> sortedEntries(const Order& order) {
 TEST(TimesTableProblemOrder, EveryMatchPosesAllEightyOneProblemsOnce) {
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
         ScriptedRandom random(seed);
-        Order order{};
-        makeProblemOrder(order, random);
-        EXPECT_EQ(sortedEntries(order), everyProblem()) << "seed " << seed;
+        EXPECT_EQ(sortedEntries(makeProblemOrder(random)), everyProblem()) << "seed " << seed;
     }
     ClockRandomSource clock;
     for (int match = 0; match < 20; ++match) {
-        Order order{};
-        makeProblemOrder(order, clock);
-        EXPECT_EQ(sortedEntries(order), everyProblem());
+        EXPECT_EQ(sortedEntries(makeProblemOrder(clock)), everyProblem());
     }
 }
 
 TEST(TimesTableProblemOrder, TwoOrdersFromTheClockDiffer) {
     ClockRandomSource clock;
-    Order first{};
-    Order second{};
-    makeProblemOrder(first, clock);
-    makeProblemOrder(second, clock);
+    const Order first = makeProblemOrder(clock);
+    const Order second = makeProblemOrder(clock);
     EXPECT_NE(first, second);
 }
 
@@ -56,12 +50,11 @@ TEST(TimesTableProblemOrder, ProblemsComeInTheOrderTheirCodesAreFirstDrawn) {
     ScriptedRandom random;
     // 5, 100 and 20 are no problems; the repeats of 34 and 12 are passed over.
     for (const int draw : {34, 5, 34, 100, 12, 20, 12, 99, 11}) random.queueDraw(draw, 100);
-    Order order{};
-    makeProblemOrder(order, random);
-    EXPECT_EQ(order[1], 34);
-    EXPECT_EQ(order[2], 12);
-    EXPECT_EQ(order[3], 99);
-    EXPECT_EQ(order[4], 11);
+    const Order order = makeProblemOrder(random);
+    EXPECT_EQ(order[0], 34);
+    EXPECT_EQ(order[1], 12);
+    EXPECT_EQ(order[2], 99);
+    EXPECT_EQ(order[3], 11);
 }
 
 // 2000 draws running 1, 2, ..., 98, 1, ... hold every problem but 9 x 9.
@@ -73,14 +66,14 @@ TEST(TimesTableProblemOrder, WhenTheDrawsLackAProblemItIsDrawnOnUntilItTurnsUp) 
     ScriptedRandom random;
     queueDrawsWithout99(random);
     for (const int draw : {100, 45, 99}) random.queueDraw(draw, 100);
-    Order order{};
-    makeProblemOrder(order, random);
+    const Order order = makeProblemOrder(random);
     std::vector<int> firstEighty;
     for (const int code : everyProblem()) {
         if (code != 99) firstEighty.push_back(code);
     }
-    EXPECT_EQ(std::vector<int>(order.begin() + 1, order.begin() + 81), firstEighty);
-    EXPECT_EQ(order[81], 99);
+    ASSERT_EQ(order.size(), 81u);
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 80), firstEighty);
+    EXPECT_EQ(order[80], 99);
 }
 
 class TimesTableProblemOrderMatch : public TimesTableFixture {};

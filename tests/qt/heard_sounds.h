@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound_player.h"
+#include "platform/wav_player.h"
 
 namespace mirupot::testing {
 
 // Hands every play to the real player and writes down the file's name ("CLKANS.WAV"), so a test
 // can tell what the pupils would have heard while the player itself has no device to play on.
-class HeardSounds : public SoundPlayer {
+class HeardSounds : public WavPlayer {
   public:
-    explicit HeardSounds(SoundPlayer& real) : real_(real) {}
+    explicit HeardSounds(WavPlayer& real) : real_(real) {}
 
     void play(const std::string& path, PlayMode mode) override {
         heard_.push_back(std::filesystem::path(path).filename().string());
@@ -23,7 +23,7 @@ class HeardSounds : public SoundPlayer {
     void forget() { heard_.clear(); }
 
   private:
-    SoundPlayer& real_;
+    WavPlayer& real_;
     std::vector<std::string> heard_;
 };
 

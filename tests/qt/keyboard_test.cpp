@@ -23,7 +23,7 @@ namespace {
 
 class Silence : public SoundPlayer {
   public:
-    void play(const std::string& /*path*/, PlayMode /*mode*/) override {}
+    void play(Sound /*sound*/, PlayMode /*mode*/) override {}
 };
 
 // The whole program on the real windows, played from the keyboard.

@@ -10,6 +10,7 @@
 #include "modes/times_table/dan_set.h"
 #include "platform/qt/qt_sound_player.h"
 #include "platform/qt/qt_window_toolkit.h"
+#include "platform/wav_voice.h"
 #include "qt_player.h"
 #include "support/scripted_random.h"
 
@@ -50,6 +51,7 @@ class QtMatchBench {
     BriefPauseToolkit paced_;
     QtSoundPlayer realSound_;
     HeardSounds sound_{realSound_};
+    WavVoice voice_{sound_, paced_};
     ScriptedRandom random_;
     Program program_;
 };

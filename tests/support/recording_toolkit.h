@@ -8,13 +8,15 @@
 #include "match/board_controls.h"
 #include "platform/layout.h"
 #include "platform/sound_player.h"
+#include "platform/wav_player.h"
+#include "platform/wav_voice.h"
 #include "platform/window_toolkit.h"
 
 namespace mirupot::testing {
 
 // A WindowToolkit and SoundPlayer that keeps what a pupil would see (each control's current
 // state, built from the real layouts) and one journal of every screen change and sound in order.
-class RecordingToolkit : public WindowToolkit, public SoundPlayer {
+class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPlayer {
   public:
     struct ControlState {
         std::string text;  // caption or text
@@ -48,7 +50,9 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     bool changeDirectory(const std::string& directory) override;
     void endProgram() override;
 
-    // SoundPlayer
+    // SoundPlayer: through the real voice to the files it plays, as the program's player does.
+    void play(Sound sound, PlayMode mode) override { voice_.play(sound, mode); }
+    // WavPlayer
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
@@ -118,6 +122,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer {
     std::vector<WindowId> stacking_;  // back to front
     std::vector<std::string> journal_;
     bool ended_ = false;
+    WavVoice voice_{*this, *this};
 };
 
 // Journal entries, so that tests read like the journal.

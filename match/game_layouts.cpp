@@ -1,4 +1,5 @@
-#include <algorithm>
+#include "match/game_layouts.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -8,40 +9,14 @@
 #include <vector>
 
 #include "match/board_controls.h"
-#include "match/game_mode.h"
-#include "platform/layout.h"
 
 namespace mirupot {
 
 namespace {
 
-constexpr int kClientWidth = 9480;
-constexpr int kClientHeight = 5430;
-constexpr int kScreenLeft = 60;
-constexpr int kMenuScreenTop = 1020;
-// A game window stands this much lower so that hiding it brings the menu back into view.
+// A game window stands this much lower than the menu so that hiding it brings the menu back into
+// view.
 constexpr int kGameScreenTop = 1290;
-
-constexpr std::string_view kGameTitle = "MIRUPOT";
-
-// Full-width blanks come first so that the text sits near the middle of the title bar.
-constexpr std::string_view kMenuCaption = "   VER1.0";
-constexpr std::string_view kTimesTableCaption =
-    "　　　　　　　　　　　　　　　　　　　　"  // 20 full-width blanks
-    "  MIRUPOT"
-    "                               ";  // 31 blanks
-constexpr std::string_view kTwoByOneCaption =
-    "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
-    "２位数　×　１位数　　MIRUPOT　"
-    "               ";  // 15 blanks
-constexpr std::string_view kTwoThreeByOneCaption =
-    "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
-    "２，３位数　×　１位数　　MIRUPOT　"
-    "               ";  // 15 blanks
-constexpr std::string_view kTwoByTwoCaption =
-    "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
-    "２位数　×　2位数　　MIRUPOT　"
-    "               ";  // 15 blanks
 
 constexpr std::string_view kGreeting = "      MIRUPOTで　あそぼう！";
 
@@ -56,13 +31,11 @@ struct Place {
 
 using GamePlaces = std::array<Place, kGameModes.size()>;
 
-constexpr GamePlaces placesIn(Place form5, Place form2, Place form4, Place form7) {
-    GamePlaces places{};
-    places[indexOf(GameMode::TwoByOne)] = form5;
-    places[indexOf(GameMode::TwoThreeByOne)] = form2;
-    places[indexOf(GameMode::TwoByTwo)] = form4;
-    places[indexOf(GameMode::TimesTable)] = form7;
-    return places;
+// In the order of the modes: TimesTable, TwoByOne, TwoThreeByOne, TwoByTwo.
+constexpr GamePlaces placesIn(Place timesTable, Place twoByOne, Place twoThreeByOne,
+                              Place twoByTwo) {
+    static_assert(kGameModes.size() == 4, "one place per mode");
+    return {timesTable, twoByOne, twoThreeByOne, twoByTwo};
 }
 
 constexpr GamePlaces placeInAll(Place place) {
@@ -76,38 +49,34 @@ struct SharedControl {
     std::optional<Alignment> timesTableAlignment{};  // where Form7 aligns differently
 };
 
-constexpr FontSpec pGothic(double points) {
-    return {kPGothic, points};
-}
-
 // clang-format off
 constexpr std::array kSharedControls{
     SharedControl{{.control = Image(5), .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
                    .accessibleName = "うさぎ"},
-                  placesIn({2880, 240}, {2880, 240}, {2880, 240}, {3000, 240})},
+                  placesIn({3000, 240}, {2880, 240}, {2880, 240}, {2880, 240})},
     SharedControl{{.control = Image(6), .width = 960, .height = 930, .picture = PictureId::Bear,
                    .accessibleName = "くま"},
-                  placesIn({4680, 360}, {4560, 240}, {4560, 360}, {4680, 360})},
+                  placesIn({4680, 360}, {4680, 360}, {4560, 240}, {4560, 360})},
     SharedControl{{.control = Image(1), .width = 480, .height = 480, .picture = PictureId::ArrowLeft,
                    .accessibleName = "うさぎの ばん"},
                   placeInAll({3240, 1440})},
     SharedControl{{.control = Image(2), .width = 480, .height = 480, .picture = PictureId::ArrowRight,
                    .accessibleName = "くまの ばん"},
-                  placesIn({5040, 1440}, {5040, 1440}, {5040, 1440}, {4920, 1440})},
+                  placesIn({4920, 1440}, {5040, 1440}, {5040, 1440}, {5040, 1440})},
     SharedControl{{.control = Text(6), .width = 375, .height = 270, .text = "*****",
                    .alignment = Alignment::Center, .border = true,
                    .accessibleName = "もんだい ばんごう"},
-                  placesIn({4080, 1560}, {4080, 1560}, {4080, 1560}, {4200, 1560}),
+                  placesIn({4200, 1560}, {4080, 1560}, {4080, 1560}, {4080, 1560}),
                   Alignment::Right},
     SharedControl{{.control = Image(9), .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
                    .accessibleName = "うさぎ"},
-                  placesIn({2760, 2640}, {2640, 2640}, {2880, 2520}, {3240, 2640})},
+                  placesIn({3240, 2640}, {2760, 2640}, {2640, 2640}, {2880, 2520})},
     SharedControl{{.control = Image(10), .width = 960, .height = 930, .picture = PictureId::Bear,
                    .accessibleName = "くま"},
-                  placesIn({2760, 2760}, {2760, 2760}, {2880, 2640}, {3360, 2760})},
+                  placesIn({3360, 2760}, {2760, 2760}, {2760, 2760}, {2880, 2640})},
     SharedControl{{.control = Label(37), .width = 5415, .height = 975, .text = "の　かちです！",
                    .font = pGothic(36), .transparent = true},
-                  placesIn({3720, 3000}, {3720, 3000}, {3840, 2880}, {4320, 3000})},
+                  placesIn({4320, 3000}, {3720, 3000}, {3720, 3000}, {3840, 2880})},
     SharedControl{{.control = Image(7), .width = 480, .height = 480, .picture = PictureId::RedCircleMark,
                    .accessibleName = "せいかいの まる"},
                   placeInAll({3120, 4320})},
@@ -116,10 +85,10 @@ constexpr std::array kSharedControls{
                   placeInAll({3720, 4320})},
     SharedControl{{.control = Picture(1), .width = 495, .height = 495, .back = colours::White,
                    .picture = PictureId::SmilingFace, .accessibleName = "かお"},
-                  placesIn({4800, 4440}, {4800, 4440}, {4800, 4440}, {4680, 4200})},
+                  placesIn({4680, 4200}, {4800, 4440}, {4800, 4440}, {4800, 4440})},
     SharedControl{{.control = Text(5), .width = 3735, .height = 285, .text = kGreeting,
                    .back = colours::Cyan, .accessibleName = "メッセージ"},
-                  placesIn({5400, 4560}, {5400, 4560}, {5400, 4560}, {5280, 4320})},
+                  placesIn({5280, 4320}, {5400, 4560}, {5400, 4560}, {5400, 4560})},
     // The face stores lie below the client area: never seen, only copied from.
     SharedControl{{.control = Picture(2), .width = 495, .height = 375, .back = colours::Green,
                    .picture = PictureId::LaughingFace},
@@ -131,24 +100,6 @@ constexpr std::array kSharedControls{
                    .picture = PictureId::SmilingFace},
                   placeInAll({2040, 6480})},
     SharedControl{{.control = Timer(1)}, placeInAll({0, 0})},
-};
-
-constexpr std::array kMenuControls{
-    ControlSpec{.control = Label(3), .left = 2160, .top = 960, .width = 3255, .height = 495,
-                .text = kGameTitle, .font = pGothic(21.75), .back = colours::LightGreen},
-    ControlSpec{.control = Label(2), .left = 5520, .top = 1080, .width = 1455, .height = 375,
-                .text = "メニュー", .font = pGothic(18), .back = colours::LightGreen,
-                .fore = colours::Blue},
-    ControlSpec{.control = Picture(1), .left = 720, .top = 1080, .width = 495, .height = 495,
-                .back = colours::LightGreen, .picture = PictureId::SmilingFace},
-    ControlSpec{.control = Command(6), .left = 1320, .top = 2160, .width = 3015, .height = 615,
-                .text = "かけ算　九九", .font = pGothic(20.25)},
-    ControlSpec{.control = Command(14), .left = 4440, .top = 2160, .width = 3015, .height = 615,
-                .text = "　　２位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = Command(9), .left = 1320, .top = 2880, .width = 3015, .height = 615,
-                .text = "２，３位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = Command(10), .left = 4440, .top = 2880, .width = 3015, .height = 615,
-                .text = "　　２位数×２位数", .font = pGothic(15.75)},
 };
 
 // The written multiplication of Form5 and Form2: places in columns 240, 840, 1440 and 2040.
@@ -249,11 +200,9 @@ constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "�
 constexpr std::array kDigitNames{"すうじ ０", "すうじ １", "すうじ ２", "すうじ ３", "すうじ ４",
                                  "すうじ ５", "すうじ ６", "すうじ ７", "すうじ ８", "すうじ ９"};
 
-// Cell k of the Left card is "うさぎの カード k"; the Right card counts on from 17. Index 0 is
-// no cell.
+// Cell k of the Left card is "うさぎの カード k"; the Right card counts on from 17.
 // clang-format off
-constexpr std::array<std::string_view, 33> kCellNames{
-    "",
+constexpr std::array<std::string_view, kCells> kCellNames{
     "うさぎの カード 1", "うさぎの カード 2", "うさぎの カード 3", "うさぎの カード 4",
     "うさぎの カード 5", "うさぎの カード 6", "うさぎの カード 7", "うさぎの カード 8",
     "うさぎの カード 9", "うさぎの カード 10", "うさぎの カード 11", "うさぎの カード 12",
@@ -300,7 +249,7 @@ void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
                                 .fore = colours::WindowText,
                                 .alignment = Alignment::Center,
                                 .border = true,
-                                .accessibleName = kCellNames[static_cast<std::size_t>(number)]});
+                                .accessibleName = kCellNames[cellIndex(number)]});
         }
     }
 }
@@ -315,7 +264,8 @@ void addDigitButtons(std::vector<ControlSpec>& controls) {
                             .height = 615,
                             .text = kDigitCaptions[static_cast<std::size_t>(d)],
                             .font = {gothic ? kGothic : kPGothic, 20.25},
-                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)]});
+                            .accessibleName = kDigitNames[static_cast<std::size_t>(d)],
+                            .key = static_cast<char>('0' + d)});
     }
 }
 
@@ -350,50 +300,25 @@ WindowLayout gameLayout(GameMode mode, std::string_view caption,
     return layout;
 }
 
-WindowLayout menuLayout() {
-    return {.id = WindowId::Form1,
-            .caption = kMenuCaption,
-            .left = kScreenLeft,
-            .top = kMenuScreenTop,
-            .width = kClientWidth,
-            .height = kClientHeight,
-            .back = colours::LightGreen,
-            .fore = colours::Green,
-            .controls = {kMenuControls.begin(), kMenuControls.end()},
-            .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
-}
-
-std::array<WindowLayout, kWindowCount> buildLayouts() {
-    return {
-        menuLayout(),
-        gameLayout(GameMode::TimesTable, kTimesTableCaption, kTimesTableProblemArea,
-                   timesTableMenus()),
-        gameLayout(GameMode::TwoByOne, kTwoByOneCaption, kColumnProblemArea, {kStart, kBack}),
-        gameLayout(GameMode::TwoThreeByOne, kTwoThreeByOneCaption, kColumnProblemArea,
-                   {kStart, kBack}),
-        gameLayout(GameMode::TwoByTwo, kTwoByTwoCaption, kTwoByTwoProblemArea,
-                   {kStart,
-                    kBack,
-                    {MenuItem::HINT, "レベル(&L)", std::nullopt},
-                    {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-                    {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}}),
-    };
-}
-
 }  // namespace
 
-const ControlSpec* WindowLayout::find(Control control) const {
-    const auto it =
-        std::find_if(controls.begin(), controls.end(),
-                     [control](const ControlSpec& spec) { return spec.control == control; });
-    return it == controls.end() ? nullptr : &*it;
-}
-
-const WindowLayout& layoutOf(WindowId id) {
-    static const std::array<WindowLayout, kWindowCount> layouts = buildLayouts();
-    const auto it = std::find_if(layouts.begin(), layouts.end(),
-                                 [id](const WindowLayout& layout) { return layout.id == id; });
-    return *it;
+WindowLayout gameLayout(GameMode mode) {
+    const std::string_view caption = kindOf(mode).caption;
+    switch (mode) {
+        case GameMode::TimesTable:
+            return gameLayout(mode, caption, kTimesTableProblemArea, timesTableMenus());
+        case GameMode::TwoByOne:
+        case GameMode::TwoThreeByOne:
+            return gameLayout(mode, caption, kColumnProblemArea, {kStart, kBack});
+        case GameMode::TwoByTwo:
+            break;
+    }
+    return gameLayout(mode, caption, kTwoByTwoProblemArea,
+                      {kStart,
+                       kBack,
+                       {MenuItem::HINT, "レベル(&L)", std::nullopt},
+                       {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
+                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}});
 }
 
 }  // namespace mirupot

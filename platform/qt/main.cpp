@@ -20,6 +20,7 @@
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_window_toolkit.h"
 #include "platform/qt/widget_style.h"
+#include "platform/wav_voice.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ int main(int argc, char* argv[]) {
         },
         [&toolkit] { return soundFiles(toolkit.programDirectory()); });
     mirupot::ClockRandomSource random;
-    mirupot::Program program(toolkit, sound, random, commandLine.options->dans);
+    mirupot::WavVoice voice(sound, toolkit);
+    mirupot::Program program(toolkit, voice, random, commandLine.options->dans);
     program.start();
 
     // The menu plays nothing, so the audio stack opens only once a game window is on the

@@ -1,4 +1,4 @@
-#include "platform/wav_info.h"
+#include "logic/wav_info.h"
 
 #include <algorithm>
 #include <array>
