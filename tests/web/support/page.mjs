@@ -27,11 +27,23 @@ export class Page {
 
     async waitForFunction(fn, arg, {timeout = 15000, polling = 10} = {}) {
         const end = Date.now() + timeout;
+        let failure = null;
         for (;;) {
             // A read between two documents fails; the next one finds the new document.
-            const value = await this.evaluate(fn, arg).catch(() => false);
+            const value = await this.evaluate(fn, arg).then(
+                (value) => {
+                    failure = null;
+                    return value;
+                },
+                (error) => {
+                    failure = error;
+                    return false;
+                });
             if (value) return value;
-            if (Date.now() > end) throw new Error(`not so after ${timeout} ms: ${fn}`);
+            if (Date.now() > end)
+                throw new Error(
+                    `not so after ${timeout} ms: ${fn}` +
+                    (failure ? ` (the page could not be read: ${failure.message})` : ''));
             await sleep(polling);
         }
     }

@@ -121,13 +121,35 @@ const CAPABILITIES = {
     'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation']},
 };
 
+// Playwright's key names, which the test files use, as WebDriver's keys.
 const KEYS = {
     Alt: Key.ALT,
     Control: Key.CONTROL,
     Shift: Key.SHIFT,
+    Meta: Key.META,
     Escape: Key.ESCAPE,
-    F11: Key.F11
+    Enter: Key.ENTER,
+    Tab: Key.TAB,
+    Space: Key.SPACE,
+    Backspace: Key.BACK_SPACE,
+    Delete: Key.DELETE,
+    Home: Key.HOME,
+    End: Key.END,
+    PageUp: Key.PAGE_UP,
+    PageDown: Key.PAGE_DOWN,
+    ArrowUp: Key.ARROW_UP,
+    ArrowDown: Key.ARROW_DOWN,
+    ArrowLeft: Key.ARROW_LEFT,
+    ArrowRight: Key.ARROW_RIGHT,
+    F11: Key.F11,
 };
+
+function keyOf(name) {
+    if (KEYS[name]) return KEYS[name];
+    const code = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(name);
+    if (code) return code[1] ? code[1].toLowerCase() : code[2];
+    return name;
+}
 
 // One page (a tab) of a WebDriver session. The session does one command at a time, on the tab
 // it has switched to: every command goes through the session's queue.
@@ -251,7 +273,7 @@ class WebKitPage extends Page {
 
     // A key as playwright names it: "3", "Alt+h", "Escape".
     press(key) {
-        const parts = key.split('+').map((part) => KEYS[part] ?? part);
+        const parts = key.split('+').map(keyOf);
         return this.run((driver) => {
             let actions = driver.actions();
             for (const part of parts) actions = actions.keyDown(part);
