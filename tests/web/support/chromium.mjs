@@ -6,7 +6,7 @@ import {chromium} from 'playwright-core';
 
 import {centreOf, waitForElement} from './devtools.mjs';
 import {JOURNAL_SCRIPT} from './journal.mjs';
-import {Page} from './page.mjs';
+import {Page, pathOf} from './page.mjs';
 
 export function findChromium() {
     for (const dir of (process.env.PATH ?? '').split(delimiter)) {
@@ -76,12 +76,15 @@ class ChromiumPage extends Page {
     bringToFront() { return this.page.bringToFront(); }
     close() { return this.page.close(); }
 
-    // The data-control names of the elements under `scope` with this role and accessible name,
-    // as the browser's accessibility tree gives them.
-    byRole(scope, role, name) {
-        return this.page.locator(scope)
-            .getByRole(role, {name, exact: true})
-            .evaluateAll((elements) => elements.map((element) => element.dataset.control ?? null));
+    // A selector for each element under `scope` that the accessibility tree gives this role
+    // (and, unless undefined, this accessible name), in document order.
+    async roles(scope, role, name) {
+        const found =
+            this.page.locator(scope).getByRole(role, name === undefined ? {} : {name, exact: true});
+        const paths = [];
+        for (const handle of await found.elementHandles())
+            paths.push(await handle.evaluate(pathOf));
+        return paths;
     }
 
     // Reading the DOM without running any script in the page, which would count as a gesture.

@@ -15,6 +15,14 @@ function stateOf(selector) {
     };
 }
 
+// A selector for this one element, from the document's root down (run in the page).
+export function pathOf(element) {
+    const steps = [];
+    for (let e = element; e.parentElement; e = e.parentElement)
+        steps.unshift(`${e.localName}:nth-child(${[...e.parentElement.children].indexOf(e) + 1})`);
+    return [':root', ...steps].join(' > ');
+}
+
 const REACHED = {
     attached: (state) => state !== 'detached',
     visible: (state) => state === 'visible',
@@ -78,6 +86,14 @@ export class Page {
         await this.waitForFunction(
             () => !window.__mirupotLeaving && document.readyState !== 'loading', null,
             {timeout: 15000, polling: 20});
+    }
+
+    // The data-control names of the elements under `scope` with this role and accessible name.
+    async byRole(scope, role, name) {
+        const found = [];
+        for (const path of await this.roles(scope, role, name))
+            found.push(await this.attribute(path, 'data-control'));
+        return found;
     }
 
     async text(selector) {

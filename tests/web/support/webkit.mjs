@@ -13,7 +13,7 @@ import {setTimeout as sleep} from 'node:timers/promises';
 import webdriver from 'selenium-webdriver';
 import input from 'selenium-webdriver/lib/input.js';
 
-import {Page} from './page.mjs';
+import {Page, pathOf} from './page.mjs';
 
 const {Builder, Key} = webdriver;
 
@@ -321,19 +321,25 @@ class WebKitPage extends Page {
     }
 
     // WebDriver's accessibility read-out: each candidate's computed role and label.
-    async byRole(scope, role, name) {
+    async roles(scope, role, name) {
+        const kinds = [
+            '[data-control]', '[role]', 'button', 'ul', 'ol', 'li', 'h1', 'h2', 'h3', 'dialog',
+            'input', 'nav', 'a'
+        ];
         return this.run(async (driver) => {
             const found = [];
             const candidates = await driver.findElements(
-                webdriver.By.css(`${scope} [data-control], ${scope} [role], ${scope} button`));
+                webdriver.By.css(kinds.map((kind) => `${scope} ${kind}`).join(', ')));
             for (const element of candidates) {
                 try {
                     if ((await element.getAriaRole()) !== role) continue;
-                    if ((await element.getAccessibleName()) !== name) continue;
+                    if (name !== undefined && (await element.getAccessibleName()) !== name)
+                        continue;
                 } catch {
                     continue;  // not in the accessibility tree (hidden)
                 }
-                found.push(await element.getAttribute('data-control'));
+                found.push(
+                    await driver.executeScript(`return (${pathOf})(arguments[0]);`, element));
             }
             return [...new Set(found)];
         });
