@@ -29,8 +29,7 @@ export const MENU_BUTTON = {
 // A fresh browser profile (no cache, no service worker) with one page on a server of its own,
 // the menu shown; `site` is the folder served (the build by default), `routes` are the server's
 // answers in place of files, `server` more of its options, `initScripts` scripts run in every
-// document before the page's own. Records the
-// journal and every request's origin.
+// document before the page's own. Records the journal and every request's origin.
 export async function openGame(browser, options = {}) {
     const {viewport = {width: 1280, height: 800}, device = {}, routes = [], initScripts = []} =
         options;
