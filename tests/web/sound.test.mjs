@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
+import {clickMenu, control, digitCentres, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
 import {assertNoOverlap, soundLines, untilLine} from './support/journal.mjs';
 import {answer, cutOff} from './support/routes.mjs';
 
@@ -43,8 +43,7 @@ gameTest(
         const product = board.multiplicand * board.multiplier;
         const from = journal.length;
         // A wrong digit, then at once the whole right answer while the buzzer sounds.
-        await pressDigit(page, 'Form5', wrongFirstDigit(product));
-        await pressDigits(page, 'Form5', digitsOf(product));
+        await pressDigits(page, 'Form5', [wrongFirstDigit(product), ...digitsOf(product)]);
         const clicked = performance.now();
         await waitIdle(page);
         // The buzzer sounded its whole length, and every click was made before it ended.
@@ -148,10 +147,10 @@ gameTest(
         // はじめる, then at once four presses of 0, which is never a product's first digit: they
         // wait for the start's chime, then hold the window with their buzzers for two seconds from
         // the moment the first problem shows, across its one-second read-out tick.
-        const zero = await page.box(control('Form7', 'Command2'));
+        // The buttons' places are looked up first, so that the presses follow はじめる at once.
+        await digitCentres(page, 'Form7');
         await clickMenu(page, 'Form7', 'HAJIMARI');
-        for (let i = 0; i < 4; i += 1)
-            await page.mouseClick(zero.x + zero.width / 2, zero.y + zero.height / 2);
+        await pressDigits(page, 'Form7', [0, 0, 0, 0]);
         await untilLine(journal, /^mirupot: play (?!BUU|CLKANS)/, {timeout: 5000});
         await waitIdle(page);
         const board = await readBoard(page, 'Form7');

@@ -66,6 +66,10 @@ class ChromiumPage extends Page {
     async goto(url) { await this.page.goto(url, {waitUntil: 'domcontentloaded'}); }
     async reload() { await this.page.reload({waitUntil: 'domcontentloaded'}); }
     mouseClick(x, y) { return this.page.mouse.click(x, y); }
+
+    async mouseClicks(points) {
+        for (const {x, y} of points) await this.page.mouse.click(x, y);
+    }
     tap(x, y) { return this.page.touchscreen.tap(x, y); }
     press(key) { return this.page.keyboard.press(key); }
     setViewport(width, height) {

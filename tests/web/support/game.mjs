@@ -167,22 +167,27 @@ export async function readBoard(page, form) {
 // Digit d is button Command(d + 2). The buttons do not move while the viewport stays, so their
 // centres are looked up once per window and the presses are plain mouse clicks there.
 const centres = new WeakMap();
-export async function pressDigit(page, form, digit) {
+export async function digitCentres(page, form) {
     let perPage = centres.get(page);
     if (!perPage) centres.set(page, (perPage = new Map()));
     const key = `${form} ${page.resizes}`;
     if (!perPage.has(key)) {
-        const boxes = [];
-        for (let d = 0; d <= 9; d += 1)
-            boxes.push(await page.box(control(form, `Command${d + 2}`)));
-        perPage.set(key, boxes);
+        const points = [];
+        for (let d = 0; d <= 9; d += 1) {
+            const box = await page.box(control(form, `Command${d + 2}`));
+            points.push({x: box.x + box.width / 2, y: box.y + box.height / 2});
+        }
+        perPage.set(key, points);
     }
-    const box = perPage.get(key)[digit];
-    await page.mouseClick(box.x + box.width / 2, box.y + box.height / 2);
+    return perPage.get(key);
 }
 
+export async function pressDigit(page, form, digit) { await pressDigits(page, form, [digit]); }
+
+// The digits pressed one right after another.
 export async function pressDigits(page, form, digits) {
-    for (const digit of digits) await pressDigit(page, form, digit);
+    const points = await digitCentres(page, form);
+    await page.mouseClicks(digits.map((digit) => points[digit]));
 }
 
 export function digitsOf(number) { return String(number).split('').map(Number); }

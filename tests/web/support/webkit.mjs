@@ -243,15 +243,22 @@ class WebKitPage extends Page {
     goto(url) { return this.navigate((driver) => driver.get(url)); }
     reload() { return this.navigate((driver) => driver.navigate().refresh()); }
 
-    // The pointer jumps there, as a tap or a quick mouse does (selenium's moves last 100 ms).
-    mouseClick(x, y) {
-        return this.run(
-            (driver) =>
-                driver.actions()
-                    .move({x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0})
-                    .press()
-                    .release()
-                    .perform());
+    mouseClick(x, y) { return this.mouseClicks([{x, y}]); }
+
+    // Clicks one after another in one action sequence, as quick as a pupil's: the pointer jumps
+    // (selenium's moves last 100 ms), and no round trip to the driver comes between them.
+    mouseClicks(points) {
+        return this.run((driver) => {
+            let actions = driver.actions();
+            for (const {x, y} of points) {
+                actions =
+                    actions
+                        .move({x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0})
+                        .press()
+                        .release();
+            }
+            return actions.perform();
+        });
     }
 
     // WebKitGTK's WebDriver delivers a touch pointer as mouse events.
