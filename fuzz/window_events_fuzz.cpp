@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "match/board_controls.h"
+#include "match/review_controls.h"
 #include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_window.h"
 #include "support/recording_toolkit.h"
@@ -50,6 +53,11 @@ enum class Action : std::uint8_t {
     Dan1,
     Dan9 = Dan1 + 8,
     Zenbu,
+    // The look back: opened, closed, and a line chosen in either list.
+    Review,
+    CloseReview,
+    ChooseLeft,
+    ChooseRight,
     Count
 };
 
@@ -136,6 +144,18 @@ class Session {
             case Action::Zenbu:
                 toolkit_.menu(window, MenuItem::ZENBU);
                 break;
+            case Action::Review:
+                toolkit_.menu(window, MenuItem::FURIKAERI);
+                break;
+            case Action::CloseReview:
+                click(window, kReviewClose);
+                break;
+            case Action::ChooseLeft:
+                toolkit_.choose(window, reviewList(Side::Left), 0);
+                break;
+            case Action::ChooseRight:
+                toolkit_.choose(window, reviewList(Side::Right), 0);
+                break;
             case Action::Count:
                 break;
             default:
@@ -198,6 +218,16 @@ class Session {
                 const bool red = toolkit_.backColor(id, cardCell(cell)) == colours::Red;
                 expect(red == s.cardMarked[cellIndex(cell)],
                        "a cell is red exactly when it is marked", mode);
+            }
+        }
+
+        expect(toolkit_.menuEnabled(id, MenuItem::FURIKAERI) == started_[index(mode)],
+               "ふりかえり can be chosen exactly once a match was started", mode);
+        if (toolkit_.seen(id, kReviewPanel)) {
+            for (const Side side : {Side::Left, Side::Right}) {
+                const std::vector<std::string> lines = toolkit_.lines(id, reviewList(side));
+                const std::set<std::string> distinct(lines.begin(), lines.end());
+                expect(distinct.size() == lines.size(), "a missed problem is listed once", mode);
             }
         }
 

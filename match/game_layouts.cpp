@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/board_controls.h"
+#include "match/review_controls.h"
 
 namespace mirupot {
 
@@ -196,6 +197,55 @@ constexpr std::array kTimesTableProblemArea{
 };
 // clang-format on
 
+// The look back over the match, over the board, the same in every game window. The places of
+// its controls count from its corner.
+constexpr Colour kReviewListBack{0x00E0FFFF};  // pale yellow
+constexpr int kReviewWidth = 9000;
+constexpr int kReviewColumn = 3960;  // each side's list
+constexpr int kReviewListTop = 1920;
+constexpr int kReviewListHeight = 2460;
+constexpr int kReviewLeftColumn = 360;
+constexpr int kReviewRightColumn = kReviewWidth - kReviewLeftColumn - kReviewColumn;
+constexpr FontSpec kReviewFont = pGothic(15.75);
+
+constexpr ControlSpec reviewList(Side side, std::string_view name) {
+    return {.control = reviewList(side),
+            .left = side == Side::Left ? kReviewLeftColumn : kReviewRightColumn,
+            .top = kReviewListTop,
+            .width = kReviewColumn,
+            .height = kReviewListHeight,
+            .text = "ぜんぶ せいかい！",
+            .font = kReviewFont,
+            .back = kReviewListBack,
+            .border = true,
+            .accessibleName = name,
+            .inside = kReviewPanel};
+}
+
+// clang-format off
+constexpr std::array kReviewPanelControls{
+    // Over everything a pupil could answer with, the message line included.
+    ControlSpec{.control = kReviewPanel, .left = 240, .top = 90, .width = kReviewWidth,
+                .height = 5280, .back = colours::White, .border = true},
+    ControlSpec{.control = kReviewTitle, .left = 0, .top = 150, .width = kReviewWidth,
+                .height = 480, .text = "ふりかえり", .font = pGothic(20.25),
+                .fore = colours::Blue, .alignment = Alignment::Center, .transparent = true,
+                .inside = kReviewPanel, .heading = true},
+    // The animals at their own size, as on the board.
+    ControlSpec{.control = kReviewRabbit, .left = kReviewLeftColumn + (kReviewColumn - 1065) / 2,
+                .top = 690, .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
+                .inside = kReviewPanel},
+    ControlSpec{.control = kReviewBear, .left = kReviewRightColumn + (kReviewColumn - 960) / 2,
+                .top = 840, .width = 960, .height = 930, .picture = PictureId::Bear,
+                .inside = kReviewPanel},
+    reviewList(Side::Left, "うさぎが まちがえた もんだい"),
+    reviewList(Side::Right, "くまが まちがえた もんだい"),
+    ControlSpec{.control = kReviewClose, .left = (kReviewWidth - 1455) / 2, .top = 4530,
+                .width = 1455, .height = 555, .text = "とじる", .font = pGothic(15.75),
+                .inside = kReviewPanel},
+};
+// clang-format on
+
 constexpr std::array kDigitCaptions{"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
 constexpr std::array kDigitNames{"すうじ ０", "すうじ １", "すうじ ２", "すうじ ３", "すうじ ４",
                                  "すうじ ５", "すうじ ６", "すうじ ７", "すうじ ８", "すうじ ９"};
@@ -216,6 +266,7 @@ constexpr std::array<std::string_view, kCells> kCellNames{
 
 constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt};
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
+constexpr MenuSpec kReview{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
 
 // Form7's choice of the 段 a match is made of: one check item each, and one that checks all.
 std::vector<MenuSpec> timesTableMenus() {
@@ -227,6 +278,7 @@ std::vector<MenuSpec> timesTableMenus() {
             {danItem(dan), kDanCaptions[static_cast<std::size_t>(dan - 1)], MenuItem::DAN, true});
     }
     menus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+    menus.push_back(kReview);
     return menus;
 }
 
@@ -297,6 +349,11 @@ WindowLayout gameLayout(GameMode mode, std::string_view caption,
     addDigitButtons(layout.controls);
     addShared(layout.controls, mode);
     layout.controls.insert(layout.controls.end(), problemArea.begin(), problemArea.end());
+    for (ControlSpec spec : kReviewPanelControls) {
+        // Only the times tables have a chant to say a missed problem again with.
+        spec.choosable = spec.control.kind == ControlKind::List && mode == GameMode::TimesTable;
+        layout.controls.push_back(spec);
+    }
     return layout;
 }
 
@@ -309,7 +366,7 @@ WindowLayout gameLayout(GameMode mode) {
             return gameLayout(mode, caption, kTimesTableProblemArea, timesTableMenus());
         case GameMode::TwoByOne:
         case GameMode::TwoThreeByOne:
-            return gameLayout(mode, caption, kColumnProblemArea, {kStart, kBack});
+            return gameLayout(mode, caption, kColumnProblemArea, {kStart, kBack, kReview});
         case GameMode::TwoByTwo:
             break;
     }
@@ -318,7 +375,8 @@ WindowLayout gameLayout(GameMode mode) {
                        kBack,
                        {MenuItem::HINT, "レベル(&L)", std::nullopt},
                        {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT}});
+                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT},
+                       kReview});
 }
 
 }  // namespace mirupot

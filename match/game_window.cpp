@@ -1,6 +1,10 @@
 #include "match/game_window.h"
 
+#include <string>
+#include <vector>
+
 #include "match/bingo_lines.h"
+#include "match/review_controls.h"
 #include "match/texts.h"
 
 namespace mirupot {
@@ -18,10 +22,32 @@ void GameWindow::Load() {
     play(Cue::Chime, PlayMode::Async);
     SAISHO();
     showMenuChecks();
+    // There is nothing to look back on before the first match.
+    setMenuEnabled(MenuItem::FURIKAERI, false);
 }
 
 void GameWindow::click(Control button) {
-    if (const int digit = digitOfButton(button); digit >= 0) pressDigit(digit);
+    if (button == kReviewClose) {
+        if (reviewOpen_) closeReview(true);
+        return;
+    }
+    // The panel covers the board: its buttons wait until it is closed.
+    if (reviewOpen_) return;
+    if (const int digit = digitOfButton(button); digit >= 0) {
+        pressDigit(digit);
+    } else {
+        pressButton(button);
+    }
+}
+
+void GameWindow::choose(Control list, int line) {
+    if (!reviewOpen_ || line < 0) return;
+    for (const Side side : {Side::Left, Side::Right}) {
+        if (list != reviewList(side)) continue;
+        const std::span<const Problem> missed = missed_.of(side);
+        if (static_cast<std::size_t>(line) < missed.size())
+            sayAgain(missed[static_cast<std::size_t>(line)]);
+    }
 }
 
 void GameWindow::menu(MenuItem item) {
@@ -48,6 +74,9 @@ void GameWindow::menu(MenuItem item) {
         case MenuItem::ZENBU:
             chooseDan(item);
             break;
+        case MenuItem::FURIKAERI:
+            FURIKAERI();
+            break;
         case MenuItem::HINT:
         case MenuItem::DAN:
             break;
@@ -55,7 +84,7 @@ void GameWindow::menu(MenuItem item) {
 }
 
 void GameWindow::tick(Control timer) {
-    if (timer == kProblemTimer) timerTick();
+    if (timer == kProblemTimer && !reviewOpen_) timerTick();
 }
 
 void GameWindow::closeRequested() {
@@ -64,6 +93,11 @@ void GameWindow::closeRequested() {
 
 void GameWindow::beginMatch() {
     play(Cue::Chime, PlayMode::Sync);
+    // The new match brings its own timer.
+    if (reviewOpen_) closeReview(false);
+    missed_.clear();
+    if (!matchBegun_) setMenuEnabled(MenuItem::FURIKAERI, true);
+    matchBegun_ = true;
     context_.speakCountdown = 1;
     state_.matchOver = false;
     state_.missedThisProblem = false;
@@ -131,6 +165,39 @@ void GameWindow::HYOUJI() {
     showButtons(false);
 }
 
+void GameWindow::noteMissed(const Problem& problem) {
+    missed_.note(state_.turn, problem);
+}
+
+void GameWindow::FURIKAERI() {
+    if (!matchBegun_) return;
+    for (const Side side : {Side::Left, Side::Right}) {
+        std::vector<std::string> lines;
+        for (const Problem& problem : missed_.of(side)) lines.push_back(problemWithAnswer(problem));
+        context_.toolkit.setItems(window(), reviewList(side), lines);
+    }
+    if (reviewOpen_) return;
+    reviewOpen_ = true;
+    holdTimer();
+    setVisible(kReviewPanel, true);
+}
+
+void GameWindow::closeReview(bool resume) {
+    reviewOpen_ = false;
+    setVisible(kReviewPanel, false);
+    if (resume) resumeTimer();
+}
+
+void GameWindow::holdTimer() {
+    heldTimerMs_ = timerMs_;
+    if (heldTimerMs_ > 0) setInterval(kProblemTimer, 0);
+}
+
+void GameWindow::resumeTimer() {
+    if (heldTimerMs_ > 0) setInterval(kProblemTimer, heldTimerMs_);
+    heldTimerMs_ = 0;
+}
+
 void GameWindow::showCardNumbers() {
     for (int number = kFirstCell; number <= kCells; ++number)
         setCaption(cardCell(number), blankNumber(state_.cardNumbers[cellIndex(number)]));
@@ -174,11 +241,16 @@ void GameWindow::copyPicture(Control source, Control target) {
 }
 
 void GameWindow::setInterval(Control timer, int milliseconds) {
+    if (timer == kProblemTimer) timerMs_ = milliseconds;
     context_.toolkit.setInterval(window(), timer, milliseconds);
 }
 
 void GameWindow::setMenuChecked(MenuItem item, bool checked) {
     context_.toolkit.setMenuChecked(window(), item, checked);
+}
+
+void GameWindow::setMenuEnabled(MenuItem item, bool enabled) {
+    context_.toolkit.setMenuEnabled(window(), item, enabled);
 }
 
 void GameWindow::cls() {

@@ -6,6 +6,7 @@
 #include "match/game_context.h"
 #include "match/game_mode.h"
 #include "match/match_state.h"
+#include "match/missed_problems.h"
 #include "match/problem_area.h"
 #include "platform/window_events.h"
 
@@ -30,6 +31,7 @@ class GameWindow : public WindowEvents {
     void click(Control button) override;
     void menu(MenuItem item) override;
     void tick(Control timer) override;
+    void choose(Control list, int line) override;
     void closeRequested() override;
     // Only the times tables act on Timer1; the column windows set it and take no tick.
     bool handlesTicks() const override { return false; }
@@ -38,11 +40,18 @@ class GameWindow : public WindowEvents {
     // HAJIMARI (始まり, the beginning): "はじめる", the start of a match.
     virtual void HAJIMARI() = 0;
     virtual void pressDigit(int digit) = 0;
+    // A button of the mode's own beside the digits.
+    virtual void pressButton(Control /*button*/) {}
     virtual void chooseLevel(MenuItem /*item*/) {}
     virtual void chooseDan(MenuItem /*item*/) {}
     // The check marks of the window's own menus, stated once it is built.
     virtual void showMenuChecks() {}
     virtual void timerTick() {}
+    // A missed problem chosen in the look back; only the times tables say it again.
+    virtual void sayAgain(const Problem& /*problem*/) {}
+
+    // A wrong digit on the problem in play, by the side in turn: the look back lists it.
+    void noteMissed(const Problem& problem);
 
     // The steps every start of a match begins with: the chime, heard before the board changes,
     // then the countdown and the flags; Left moves first.
@@ -69,6 +78,7 @@ class GameWindow : public WindowEvents {
     void copyPicture(Control source, Control target);
     void setInterval(Control timer, int milliseconds);
     void setMenuChecked(MenuItem item, bool checked);
+    void setMenuEnabled(MenuItem item, bool enabled);
     void cls();
     void line(const Figure& figure);
     void pause(int milliseconds);
@@ -78,6 +88,14 @@ class GameWindow : public WindowEvents {
     GameContext context_;
 
   private:
+    // FURIKAERI (振り返り, looking back): the missed problems of each side, over the board.
+    void FURIKAERI();
+    // resume: the match goes on as it was; a new match brings its own timer instead.
+    void closeReview(bool resume);
+    // The problem read-out waits while the panel is open, and goes on as it was once closed.
+    void holdTimer();
+    void resumeTimer();
+
     // The digit buttons and the mode's buttons beside them.
     void showButtons(bool visible);
     void setAllVisible(std::span<const Control> controls, bool visible);
@@ -85,6 +103,12 @@ class GameWindow : public WindowEvents {
 
     GameMode mode_;
     ProblemArea problemArea_;
+    MissedProblems missed_;
+    bool matchBegun_ = false;
+    bool reviewOpen_ = false;
+    // Timer1 as the game last set it, and as it was when the panel opened.
+    int timerMs_ = 0;
+    int heldTimerMs_ = 0;
 };
 
 }  // namespace mirupot

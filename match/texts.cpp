@@ -13,4 +13,13 @@ std::string digitText(int digit) {
     return std::string(1, static_cast<char>('0' + digit % 10));
 }
 
+std::string problemWithAnswer(const Problem& problem) {
+    std::string text = std::to_string(problem.multiplicand);
+    text += " × ";
+    text += std::to_string(problem.multiplier);
+    text += " = ";
+    text += std::to_string(problem.product);
+    return text;
+}
+
 }  // namespace mirupot

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "match/match_state.h"
+
 namespace mirupot {
 
 inline constexpr std::string_view kBingoComplete = "ビンゴ　かんせいです。";
@@ -12,5 +14,7 @@ inline constexpr std::string_view kDraw = "おわりです。ひきわけ！";
 std::string blankNumber(int value);
 // One digit of a problem or answer: a single half-width character.
 std::string digitText(int digit);
+// A problem with its answer, in half-width digits: "7 × 8 = 56".
+std::string problemWithAnswer(const Problem& problem);
 
 }  // namespace mirupot

@@ -26,6 +26,12 @@ std::string controlName(Control control) {
         case ControlKind::Timer:
             kind = "Timer";
             break;
+        case ControlKind::Panel:
+            kind = "Panel";
+            break;
+        case ControlKind::List:
+            kind = "List";
+            break;
     }
     return kind + std::to_string(control.number);
 }
@@ -56,6 +62,8 @@ std::string menuItemName(MenuItem item) {
             return "DAN" + std::to_string(danOfItem(item));
         case MenuItem::ZENBU:
             return "ZENBU";
+        case MenuItem::FURIKAERI:
+            return "FURIKAERI";
     }
     return {};
 }

@@ -8,7 +8,19 @@
 namespace mirupot {
 
 // The kinds of control a window holds; menu items are addressed separately (MenuItem).
-enum class ControlKind : std::uint8_t { Label, Command, Image, Picture, Text, Line, Timer };
+// A Panel stands over the board and holds controls of its own; a List shows lines of text, one
+// below the other.
+enum class ControlKind : std::uint8_t {
+    Label,
+    Command,
+    Image,
+    Picture,
+    Text,
+    Line,
+    Timer,
+    Panel,
+    List
+};
 
 // A control's name inside its window: kind plus number, as in "Label17" or "Command2".
 struct Control {
@@ -38,6 +50,12 @@ constexpr Control LineControl(int n) {
 constexpr Control Timer(int n) {
     return {ControlKind::Timer, static_cast<std::int16_t>(n)};
 }
+constexpr Control Panel(int n) {
+    return {ControlKind::Panel, static_cast<std::int16_t>(n)};
+}
+constexpr Control List(int n) {
+    return {ControlKind::List, static_cast<std::int16_t>(n)};
+}
 
 // "Label17", "Command2", "Line1": the name a reader of the window's layout knows.
 std::string controlName(Control control);
@@ -59,7 +77,8 @@ enum class MenuItem : std::uint8_t {
     DAN7,
     DAN8,
     DAN9,
-    ZENBU,  // "ぜんぶ": all nine checked
+    ZENBU,      // "ぜんぶ": all nine checked
+    FURIKAERI,  // 振り返り, "ふりかえり": the problems each side missed in this match
 };
 
 // The check item of the d の段, d from 1 to 9.

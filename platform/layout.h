@@ -26,8 +26,11 @@ constexpr FontSpec pGothic(double points) {
 enum class Alignment : std::uint8_t { Left, Center, Right };
 
 // One control of a window, as built before any handler runs. Places and sizes in twips from the
-// client area's top-left corner. A Line control runs from (left, top) to (right, bottom); a Timer
-// has no place.
+// client area's top-left corner, or from its panel's for a control inside one. A Line control
+// runs from (left, top) to (right, bottom); a Timer has no place.
+//
+// A Panel starts hidden and, shown, stands above every other control: a dialog, named by its
+// heading, whose controls follow it in the layout. Esc presses its button.
 struct ControlSpec {
     Control control;
     int left = 0, top = 0, width = 0, height = 0;
@@ -43,6 +46,13 @@ struct ControlSpec {
     // enough or it is never seen.
     std::string_view accessibleName{};
     char key = 0;  // the keyboard key ('0' to '9') that clicks the button; 0: none
+    // The panel the control stands on; nullopt: the client area.
+    std::optional<Control> inside{};
+    // A label that titles its panel.
+    bool heading = false;
+    // A list whose lines can be chosen (click, tap, Enter). Its text stands in it while it has
+    // no lines.
+    bool choosable = false;
 
     // For a Line control.
     constexpr int x1() const { return left; }

@@ -12,6 +12,8 @@ class WindowEvents {
     virtual void click(Control button) = 0;
     virtual void menu(MenuItem item) = 0;
     virtual void tick(Control timer) = 0;
+    // A line of a choosable List, counted from 0.
+    virtual void choose(Control /*list*/, int /*line*/) {}
     // The frame's close box.
     virtual void closeRequested() = 0;
     // A window whose game takes no ticks runs no timer at all, so it never wakes the program.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,7 +26,8 @@ class WindowToolkit {
     // Label caption.
     virtual void setCaption(WindowId window, Control label, std::string_view text) = 0;
     virtual void setBackColor(WindowId window, Control label, Colour colour) = 0;
-    // Label, Image, CommandButton or Line control.
+    // Label, Image, CommandButton, Line or Panel control. A panel shown takes the keyboard
+    // focus; hidden, it gives it back to the window.
     virtual void setVisible(WindowId window, Control control, bool visible) = 0;
     // TextBox text.
     virtual void setText(WindowId window, Control textBox, std::string_view text) = 0;
@@ -36,6 +38,10 @@ class WindowToolkit {
     // The check mark of a checkable menu item. Choosing such an item changes no mark by itself:
     // the game decides, and states every mark it keeps or changes with this call.
     virtual void setMenuChecked(WindowId window, MenuItem item, bool checked) = 0;
+    // A disabled menu item shows greyed and cannot be chosen.
+    virtual void setMenuEnabled(WindowId window, MenuItem item, bool enabled) = 0;
+    // A List's lines, top to bottom; none shows the list's own text.
+    virtual void setItems(WindowId window, Control list, std::span<const std::string> items) = 0;
 
     // Erases every figure drawn on the window.
     virtual void cls(WindowId window) = 0;

@@ -71,6 +71,7 @@ void ColumnWindow::KOTAE() {
 
 void ColumnWindow::MATIGAI() {
     state_.missedThisProblem = true;
+    noteMissed(state_.problems[problemSlot(state_.problemIndex)]);
     for (const Control label : kAnswerRow) setCaption(label, "");
     // At level 1 the hint stays on the board.
     if (partialProductHints() && state_.hintLevel != HintLevel::PartialProducts)

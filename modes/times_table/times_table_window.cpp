@@ -33,12 +33,8 @@ TimesTableWindow::TimesTableWindow(GameContext context, DanSet dans)
     : GameWindow(GameMode::TimesTable, context, kProblemArea),
       dans_(dans.empty() ? DanSet::all() : dans) {}
 
-void TimesTableWindow::click(Control button) {
-    if (button == kHintButton) {
-        pressHintButton();
-    } else {
-        GameWindow::click(button);
-    }
+void TimesTableWindow::pressButton(Control button) {
+    if (button == kHintButton) pressHintButton();
 }
 
 void TimesTableWindow::HAJIMARI() {
@@ -183,6 +179,7 @@ void TimesTableWindow::KOTAE() {
 
 void TimesTableWindow::MATIGAI() {
     state_.missedThisProblem = true;
+    noteMissed({state_.multiplicand, state_.multiplier, state_.currentProduct});
     showPrompt(kCountTheTiles);
     state_.tileHint = moreOf(state_.tileHint);
     HINT();
@@ -242,6 +239,12 @@ void TimesTableWindow::showMenuChecks() {
 void TimesTableWindow::YOMI_S() {
     for (const Word word : problemWords(state_.multiplicand, state_.multiplier))
         play(word, PlayMode::Sync);
+}
+
+void TimesTableWindow::sayAgain(const Problem& problem) {
+    for (const Word word : problemWords(problem.multiplicand, problem.multiplier))
+        play(word, PlayMode::Sync);
+    for (const Word word : productWords(problem.product)) play(word, PlayMode::Sync);
 }
 
 void TimesTableWindow::YOMI() {

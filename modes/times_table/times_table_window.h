@@ -17,13 +17,15 @@ class TimesTableWindow : public GameWindow {
     // The 段 the next match is made of.
     DanSet dans() const { return dans_; }
 
-    void click(Control button) override;
     // Timer1's tick reads the problem aloud.
     bool handlesTicks() const override { return true; }
 
   protected:
     void HAJIMARI() override;
     void pressDigit(int digit) override;
+    void pressButton(Control button) override;
+    // The problem, then its answer, in the chant's words.
+    void sayAgain(const Problem& problem) override;
     void timerTick() override;
     void chooseDan(MenuItem item) override;
     void showMenuChecks() override;

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/choice_list.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/line_view.h"
+#include "platform/qt/panel_view.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
@@ -55,10 +57,39 @@ QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, QWidget*
 
 QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
     auto* button = new QPushButton(toQString(spec.text), parent);
-    // Keys never reach a button: Space or Enter press nothing, digits go through the window.
+    if (spec.inside) {
+        // A panel's button is reached with Tab and pressed with Enter or Space.
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAutoDefault(true);
+        return button;
+    }
+    // Keys never reach a board button: Space or Enter press nothing, digits go through the
+    // window.
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
     return button;
+}
+
+QWidget* makePanel(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
+    auto* panel = new PanelView(parent);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, backOf(spec, layout));
+    palette.setColor(QPalette::WindowText, foreOf(spec));
+    panel->setPalette(palette);
+    if (!spec.border) panel->setFrameStyle(QFrame::NoFrame);
+    // Shown by the game only.
+    panel->hide();
+    return panel;
+}
+
+QWidget* makeList(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
+    auto* list = new ChoiceList(toQString(spec.text), spec.choosable, parent);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, backOf(spec, layout));
+    palette.setColor(QPalette::Text, foreOf(spec));
+    list->setPalette(palette);
+    list->setFrameShape(spec.border ? QFrame::Box : QFrame::NoFrame);
+    return list;
 }
 
 QWidget* makeTextBox(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
@@ -107,6 +138,12 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
             widget = new LineView({spec.x1(), spec.y1()}, {spec.x2(), spec.y2()}, foreOf(spec),
                                   clientArea);
             break;
+        case ControlKind::Panel:
+            widget = makePanel(spec, layout, clientArea);
+            break;
+        case ControlKind::List:
+            widget = makeList(spec, layout, clientArea);
+            break;
         case ControlKind::Timer:
             return nullptr;
     }
@@ -129,8 +166,8 @@ void scaleControlWidget(QWidget& widget, const ControlSpec& spec, double scale) 
         widget.setFont(layoutFont(spec.font, scale));
     }
     if (auto* picture = qobject_cast<PictureView*>(&widget)) picture->setScale(scale);
-    if (auto* label = qobject_cast<QLabel*>(&widget); label != nullptr && spec.border)
-        label->setLineWidth(lineWidth(scale));
+    if (auto* frame = qobject_cast<QFrame*>(&widget); frame != nullptr && spec.border)
+        frame->setLineWidth(lineWidth(scale));
 }
 
 }  // namespace mirupot

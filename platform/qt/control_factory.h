@@ -6,8 +6,8 @@
 
 namespace mirupot {
 
-// The widget that shows one control of a layout, placed on the window's client area and named
-// after the control ("Label17"). Timers have no widget: nullptr.
+// The widget that shows one control of a layout, placed on the window's client area (or on its
+// panel's widget) and named after the control ("Label17"). Timers have no widget: nullptr.
 QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, double scale,
                            QWidget* clientArea);
 

@@ -15,8 +15,10 @@
 #include <optional>
 
 #include "platform/qt/board_scale.h"
+#include "platform/qt/choice_list.h"
 #include "platform/qt/control_factory.h"
 #include "platform/qt/font_setup.h"
+#include "platform/qt/panel_view.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -186,9 +188,21 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
         timers_[control] = clock;
         return;
     }
-    QWidget* widget = makeControlWidget(spec, layout, scale, surface_);
+    // A panel's controls follow it in the layout.
+    auto* panel = spec.inside ? qobject_cast<PanelView*>(this->control(*spec.inside)) : nullptr;
+    QWidget* widget = makeControlWidget(spec, layout, scale,
+                                        panel != nullptr ? static_cast<QWidget*>(panel) : surface_);
     controls_[control] = widget;
+    if (panel != nullptr && spec.heading) panel->setAccessibleName(toQString(spec.text));
+    if (auto* list = qobject_cast<ChoiceList*>(widget)) {
+        connect(list, &ChoiceList::chosen, this, [this, control](int line) {
+            gate_.deliver([this, control, line] {
+                if (events_ != nullptr) events_->choose(control, line);
+            });
+        });
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (panel != nullptr) panel->setCancelButton(button);
         connect(button, &QAbstractButton::clicked, this, [this, control] {
             gate_.deliver([this, control] {
                 if (events_ != nullptr) events_->click(control);
@@ -238,6 +252,11 @@ void LayoutWindow::raiseWindowedControls(const WindowLayout& layout) {
         if (kind != ControlKind::Command && kind != ControlKind::Text &&
             kind != ControlKind::Picture)
             continue;
+        if (QWidget* widget = control(spec.control)) widget->raise();
+    }
+    // A panel stands above them all.
+    for (const ControlSpec& spec : layout.controls) {
+        if (spec.control.kind != ControlKind::Panel) continue;
         if (QWidget* widget = control(spec.control)) widget->raise();
     }
 }

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/layout.h"
+#include "platform/qt/choice_list.h"
 #include "platform/qt/hold_input.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/layout_window.h"
@@ -96,6 +97,14 @@ void QtWindowToolkit::setInterval(WindowId id, Control timer, int milliseconds) 
 
 void QtWindowToolkit::setMenuChecked(WindowId id, MenuItem item, bool checked) {
     if (QAction* action = menuAction(id, item)) action->setChecked(checked);
+}
+
+void QtWindowToolkit::setMenuEnabled(WindowId id, MenuItem item, bool enabled) {
+    if (QAction* action = menuAction(id, item)) action->setEnabled(enabled);
+}
+
+void QtWindowToolkit::setItems(WindowId id, Control control, std::span<const std::string> items) {
+    if (auto* list = widget<ChoiceList>(id, control)) list->setLines(items);
 }
 
 void QtWindowToolkit::cls(WindowId id) {

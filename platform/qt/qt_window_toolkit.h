@@ -40,6 +40,8 @@ class QtWindowToolkit : public WindowToolkit {
     void copyPicture(WindowId window, Control source, Control target) override;
     void setInterval(WindowId window, Control timer, int milliseconds) override;
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
+    void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
+    void setItems(WindowId window, Control list, std::span<const std::string> items) override;
 
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;

@@ -22,6 +22,9 @@ void runEventLoop(WebWindowToolkit& toolkit) {
             case PageEventKind::Tick:
                 handler->tick(controlOfKey(event.detail));
                 break;
+            case PageEventKind::Choose:
+                handler->choose(List(event.detail >> 8), event.detail & 0xFF);
+                break;
             case PageEventKind::None:
                 break;
         }

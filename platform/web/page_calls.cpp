@@ -14,6 +14,10 @@ EM_JS(void, js_set_visible, (int window, int control, int visible),
       { MP.visible(window, control, visible); });
 EM_JS(void, js_set_checked, (int window, int item, int checked),
       { MP.checked(window, item, checked); });
+EM_JS(void, js_set_enabled, (int window, int item, int enabled),
+      { MP.enabled(window, item, enabled); });
+EM_JS(void, js_set_lines, (int window, int control, const char* lines),
+      { MP.lines(window, control, UTF8ToString(lines)); });
 EM_JS(void, js_copy_picture, (int window, int source, int target),
       { MP.copyPicture(window, source, target); });
 EM_JS(void, js_set_interval, (int window, int timer, int milliseconds),
@@ -49,6 +53,12 @@ void setVisible(int window, int control, int visible) {
 }
 void setChecked(int window, int item, int checked) {
     js_set_checked(window, item, checked);
+}
+void setEnabled(int window, int item, int enabled) {
+    js_set_enabled(window, item, enabled);
+}
+void setLines(int window, int control, const char* lines) {
+    js_set_lines(window, control, lines);
 }
 void copyPicture(int window, int source, int target) {
     js_copy_picture(window, source, target);

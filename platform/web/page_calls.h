@@ -13,6 +13,9 @@ void setText(int window, int control, const char* text);
 void setBack(int window, int control, const char* colour);
 void setVisible(int window, int control, int visible);
 void setChecked(int window, int item, int checked);
+void setEnabled(int window, int item, int enabled);
+// lines: the List's lines, each ended by a newline.
+void setLines(int window, int control, const char* lines);
 void copyPicture(int window, int source, int target);
 void setInterval(int window, int timer, int milliseconds);
 void cls(int window);

@@ -9,6 +9,7 @@ std::string pageEventsJs() {
     return "{" + field("CLICK", static_cast<int>(PageEventKind::Click)) + ", " +
            field("MENU", static_cast<int>(PageEventKind::Menu)) + ", " +
            field("TICK", static_cast<int>(PageEventKind::Tick)) + ", " +
+           field("CHOOSE", static_cast<int>(PageEventKind::Choose)) + ", " +
            field("kindShift", kPageEventKindShift) + ", " +
            field("windowShift", kPageEventWindowShift) + "}";
 }

@@ -66,6 +66,19 @@ void WebWindowToolkit::setMenuChecked(WindowId window, MenuItem item, bool check
     page::setChecked(index(window), static_cast<int>(item), checked ? 1 : 0);
 }
 
+void WebWindowToolkit::setMenuEnabled(WindowId window, MenuItem item, bool enabled) {
+    page::setEnabled(index(window), static_cast<int>(item), enabled ? 1 : 0);
+}
+
+void WebWindowToolkit::setItems(WindowId window, Control list, std::span<const std::string> items) {
+    std::string lines;
+    for (const std::string& item : items) {
+        lines += item;
+        lines += '\n';
+    }
+    page::setLines(index(window), controlKey(list), lines.c_str());
+}
+
 void WebWindowToolkit::setInterval(WindowId window, Control timer, int milliseconds) {
     // A window whose game takes no ticks runs no timer at all.
     const WindowEvents* handler = events(window);

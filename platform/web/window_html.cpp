@@ -156,6 +156,17 @@ void appendColours(std::string& out, const ControlSpec& spec, const WindowLayout
     if (opaque) out += "background-color:" + cssColour(spec.back.value_or(layout.back)) + ';';
 }
 
+// The style attribute of a control with text: place, font size and colours; the element's tag
+// is left open.
+void appendTextStyle(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
+                     bool opaque) {
+    out += " style=\"";
+    appendPlace(out, spec);
+    appendFont(out, spec.font);
+    appendColours(out, spec, layout, opaque);
+    out += '"';
+}
+
 // The start of a control's element: tag, class, name, key, accessible name, place.
 void openControl(std::string& out, std::string_view tag, std::string_view classes,
                  const ControlSpec& spec) {
@@ -222,6 +233,11 @@ bool edgeUnderLaterLabel(const ControlSpec& spec, const WindowLayout& layout, Ed
     });
 }
 
+// The id by which a panel names its heading.
+std::string elementId(const WindowLayout& layout, Control control) {
+    return windowName(layout.id) + '-' + controlName(control);
+}
+
 void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
     std::string classes = "lbl";
     classes += fontClass(spec.font);
@@ -234,16 +250,16 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
     // A font taller than its label is centred on it, so that its digits stay whole.
     if (fontHundredthsOfPixel(spec.font) * 15 > spec.height * 100L) classes += " mid";
     openControl(out, "div", classes, spec);
-    if (const std::string_view name = spec.accessibleName; !name.empty()) {
+    if (spec.heading) {
+        out += " role=\"heading\" aria-level=\"2\"";
+        attribute(out, "id", elementId(layout, spec.control));
+    } else if (const std::string_view name = spec.accessibleName; !name.empty()) {
         out += " role=\"group\"";
         attribute(out, "aria-label", name);
         if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
     }
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, !spec.transparent);
-    out += "\"><span>";
+    appendTextStyle(out, spec, layout, !spec.transparent);
+    out += "><span>";
     appendEscaped(out, spec.text);
     out += "</span></div>";
 }
@@ -272,11 +288,8 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
     out += " role=\"textbox\" aria-readonly=\"true\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, true);
-    out += "\">";
+    appendTextStyle(out, spec, layout, true);
+    out += '>';
     appendEscaped(out, spec.text);
     out += "</div>";
 }
@@ -308,6 +321,48 @@ void appendLineControl(std::string& out, const ControlSpec& spec, const WindowLa
     out += "</svg>";
 }
 
+void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout);
+
+// A dialog over the board, named by its heading, with its own controls inside; hidden until the
+// game shows it.
+void appendPanel(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    openControl(out, "div", spec.border ? "panel bd" : "panel", spec);
+    out += " role=\"dialog\" aria-modal=\"true\" hidden";
+    const auto heading =
+        std::find_if(layout.controls.begin(), layout.controls.end(),
+                     [&](const ControlSpec& c) { return c.inside == spec.control && c.heading; });
+    if (heading != layout.controls.end())
+        attribute(out, "aria-labelledby", elementId(layout, heading->control));
+    out += " style=\"";
+    appendPlace(out, spec);
+    appendColours(out, spec, layout, true);
+    out += "\">";
+    for (const ControlSpec& inner : layout.controls) {
+        if (inner.inside == spec.control) appendControl(out, inner, layout);
+    }
+    out += "</div>";
+}
+
+// Lines as list items; a choosable list's lines are buttons (the page makes them, data-i the
+// line). Its own text stands while it has no lines.
+void appendList(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+    std::string classes = "lst";
+    classes += fontClass(spec.font);
+    if (spec.border) classes += " sunken";
+    openControl(out, "ul", classes, spec);
+    // Said outright: Safari drops a list's role once its bullets are hidden.
+    out += " role=\"list\"";
+    if (const std::string_view name = spec.accessibleName; !name.empty())
+        attribute(out, "aria-label", name);
+    // A list of plain lines takes the focus itself, to be scrolled with the keys.
+    out += spec.choosable ? " data-choosable=\"1\"" : " tabindex=\"0\"";
+    attribute(out, "data-empty", spec.text);
+    appendTextStyle(out, spec, layout, true);
+    out += "><li class=\"empty\">";
+    appendEscaped(out, spec.text);
+    out += "</li></ul>";
+}
+
 void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
     switch (spec.control.kind) {
         case ControlKind::Label:
@@ -327,6 +382,12 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
             break;
         case ControlKind::Line:
             appendLineControl(out, spec, layout);
+            break;
+        case ControlKind::Panel:
+            appendPanel(out, spec, layout);
+            break;
+        case ControlKind::List:
+            appendList(out, spec, layout);
             break;
         case ControlKind::Timer:
             break;  // the page keeps timers, not elements
@@ -356,7 +417,9 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
     out += ' ';
     appendInt(out, layout.height);
     out += "\" aria-hidden=\"true\"></svg>";
-    for (const ControlSpec& spec : layout.controls) appendControl(out, spec, layout);
+    for (const ControlSpec& spec : layout.controls) {
+        if (!spec.inside) appendControl(out, spec, layout);
+    }
     out += "</div></div></section>";
     return out;
 }

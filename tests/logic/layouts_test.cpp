@@ -7,8 +7,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "match/review_controls.h"
 #include "platform/layout.h"
 
 namespace mirupot {
@@ -256,6 +258,56 @@ TEST(Layouts, NoControlIsDeclaredTwiceInAWindow) {
     }
 }
 
+// The look back stands over everything a pupil answers with, holds its own controls inside its
+// frame (after itself, as the builders nest them), is titled by one heading and names its lists.
+TEST(Layouts, TheLookBackPanelCoversTheBoardsButtonsAndHoldsItsOwnControls) {
+    for (const WindowId window : kGameWindows) {
+        SCOPED_TRACE(windowName(window));
+        const WindowLayout& layout = layoutOf(window);
+        const ControlSpec& panel = control(window, kReviewPanel);
+        const auto covers = [&](const ControlSpec& spec) {
+            return spec.left >= panel.left && spec.top >= panel.top &&
+                   spec.left + spec.width <= panel.left + panel.width &&
+                   spec.top + spec.height <= panel.top + panel.height;
+        };
+        bool afterPanel = false;
+        std::vector<std::string> headings;
+        for (const ControlSpec& spec : layout.controls) {
+            if (spec.control == kReviewPanel) afterPanel = true;
+            const ControlKind kind = spec.control.kind;
+            if (!spec.inside && (kind == ControlKind::Command || kind == ControlKind::Text)) {
+                EXPECT_TRUE(covers(spec)) << controlName(spec.control) << " beside the panel";
+            }
+            if (spec.inside != kReviewPanel) continue;
+            EXPECT_TRUE(afterPanel) << controlName(spec.control) << " before its panel";
+            EXPECT_TRUE(spec.left >= 0 && spec.top >= 0 && spec.left + spec.width <= panel.width &&
+                        spec.top + spec.height <= panel.height)
+                << controlName(spec.control) << " outside its panel";
+            if (spec.heading) headings.emplace_back(spec.text);
+        }
+        EXPECT_EQ(headings, std::vector<std::string>{"ふりかえり"});
+        EXPECT_EQ(control(window, kReviewClose).text, "とじる");
+
+        const ControlSpec& left = control(window, reviewList(Side::Left));
+        const ControlSpec& right = control(window, reviewList(Side::Right));
+        EXPECT_EQ(left.accessibleName, "うさぎが まちがえた もんだい");
+        EXPECT_EQ(right.accessibleName, "くまが まちがえた もんだい");
+        EXPECT_LT(left.left + left.width, right.left);
+        for (const auto& [list, animal, picture] :
+             {std::tuple{left, kReviewRabbit, PictureId::Rabbit},
+              std::tuple{right, kReviewBear, PictureId::Bear}}) {
+            const ControlSpec& above = control(window, animal);
+            EXPECT_EQ(above.picture, picture);
+            EXPECT_LE(above.top + above.height, list.top);
+            EXPECT_TRUE(above.left >= list.left &&
+                        above.left + above.width <= list.left + list.width);
+            EXPECT_EQ(list.text, "ぜんぶ せいかい！");
+            // Only the times tables chant a problem again.
+            EXPECT_EQ(list.choosable, window == WindowId::Form7);
+        }
+    }
+}
+
 // Every front end gives a screen reader these names, so they travel with the layouts.
 TEST(Layouts, ScreenReaderNamesTravelWithTheControls) {
     const std::array<std::string, 10> fullWidthDigits{"０", "１", "２", "３", "４",
@@ -310,6 +362,12 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     danMenus.push_back({MenuItem::DAN8, "８のだん", MenuItem::DAN, true});
     danMenus.push_back({MenuItem::DAN9, "９のだん", MenuItem::DAN, true});
     danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+    // The look back over the match comes last in every game window.
+    const Item review{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
+    std::vector<Item> reviewMenus = gameMenus;
+    reviewMenus.push_back(review);
+    levelMenus.push_back(review);
+    danMenus.push_back(review);
 
     const auto expectMenus = [](WindowId window, const std::vector<Item>& expected) {
         SCOPED_TRACE(windowName(window));
@@ -324,8 +382,8 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     };
     expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});
     expectMenus(WindowId::Form7, danMenus);
-    expectMenus(WindowId::Form5, gameMenus);
-    expectMenus(WindowId::Form2, gameMenus);
+    expectMenus(WindowId::Form5, reviewMenus);
+    expectMenus(WindowId::Form2, reviewMenus);
     expectMenus(WindowId::Form4, levelMenus);
 }
 

@@ -45,6 +45,12 @@ class BriefPauseToolkit : public WindowToolkit {
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override {
         real_.setMenuChecked(window, item, checked);
     }
+    void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override {
+        real_.setMenuEnabled(window, item, enabled);
+    }
+    void setItems(WindowId window, Control list, std::span<const std::string> items) override {
+        real_.setItems(window, list, items);
+    }
 
     void cls(WindowId window) override { real_.cls(window); }
     void line(WindowId window, const Figure& figure) override { real_.line(window, figure); }

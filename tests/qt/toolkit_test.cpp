@@ -289,7 +289,8 @@ TEST_F(ToolkitTest, MenuBarHoldsCommandsAndTheLevelDropDown) {
     ASSERT_NE(bar, nullptr);
     QStringList onBar;
     for (const QAction* action : bar->actions()) onBar << action->text();
-    EXPECT_EQ(onBar, (QStringList{"はじめる(&H）", "もどる（&M）", "レベル(&L)"}));
+    EXPECT_EQ(onBar,
+              (QStringList{"はじめる(&H）", "もどる（&M）", "レベル(&L)", "ふりかえり(&F)"}));
     EXPECT_EQ(toolkit.menuAction(WindowId::Form4, MenuItem::HAJIMARI)->menu(), nullptr);
     const QMenu* level = toolkit.menuAction(WindowId::Form4, MenuItem::HINT)->menu();
     ASSERT_NE(level, nullptr);

@@ -52,6 +52,16 @@ std::string menuCheckEntry(WindowId window, MenuItem item, bool checked) {
     return windowName(window) + " " + menuItemName(item) + (checked ? " checked" : " unchecked");
 }
 
+std::string menuEnabledEntry(WindowId window, MenuItem item, bool enabled) {
+    return windowName(window) + " " + menuItemName(item) + (enabled ? " enabled" : " disabled");
+}
+
+std::string itemsEntry(WindowId window, Control list, const std::vector<std::string>& items) {
+    std::string entry = windowName(window) + " " + controlName(list) + " [";
+    for (std::size_t i = 0; i < items.size(); ++i) entry += (i == 0 ? "" : ", ") + items[i];
+    return entry + "]";
+}
+
 RecordingToolkit::RecordingToolkit(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {}
 
@@ -64,6 +74,7 @@ void RecordingToolkit::build(WindowId window) {
         control.text = std::string(spec.text);
         control.back = spec.back;
         control.picture = spec.picture;
+        control.visible = spec.control.kind != ControlKind::Panel;
     }
     record(windowName(window) + " build");
 }
@@ -130,6 +141,20 @@ void RecordingToolkit::setMenuChecked(WindowId window, MenuItem item, bool check
     record(menuCheckEntry(window, item, checked));
 }
 
+void RecordingToolkit::setMenuEnabled(WindowId window, MenuItem item, bool enabled) {
+    WindowState& state = windowState(window);
+    if (!state.built) throw std::logic_error(windowName(window) + " is not built");
+    state.menuEnabled[item] = enabled;
+    record(menuEnabledEntry(window, item, enabled));
+}
+
+void RecordingToolkit::setItems(WindowId window, Control list, std::span<const std::string> items) {
+    if (list.kind != ControlKind::List) throw std::logic_error(controlName(list) + " is no list");
+    ControlState& state = control(window, list);
+    state.items.assign(items.begin(), items.end());
+    record(itemsEntry(window, list, state.items));
+}
+
 void RecordingToolkit::cls(WindowId window) {
     windowState(window).figures.clear();
     record(windowName(window) + " cls");
@@ -165,7 +190,7 @@ void RecordingToolkit::play(const std::string& path, PlayMode mode) {
 
 bool RecordingToolkit::click(WindowId window, Control button) {
     WindowState& state = windowState(window);
-    if (!state.shown || ended_ || !state.events || !control(window, button).visible) return false;
+    if (!state.shown || ended_ || !state.events || !seen(window, button)) return false;
     raise(window);
     state.events->click(button);
     return true;
@@ -177,6 +202,7 @@ bool RecordingToolkit::menu(WindowId window, MenuItem item) {
     const auto& menus = layoutOf(window).menus;
     if (std::none_of(menus.begin(), menus.end(), [&](const MenuSpec& m) { return m.item == item; }))
         return false;
+    if (!menuEnabled(window, item)) return false;
     raise(window);
     state.events->menu(item);
     return true;
@@ -187,6 +213,18 @@ bool RecordingToolkit::tick(WindowId window, Control timer) {
     if (!state.built || ended_ || !state.events || control(window, timer).interval == 0)
         return false;
     state.events->tick(timer);
+    return true;
+}
+
+bool RecordingToolkit::choose(WindowId window, Control list, int line) {
+    WindowState& state = windowState(window);
+    if (!state.shown || ended_ || !state.events || !seen(window, list)) return false;
+    const ControlSpec* spec = layoutOf(window).find(list);
+    if (spec == nullptr || !spec->choosable || line < 0 ||
+        static_cast<std::size_t>(line) >= control(window, list).items.size())
+        return false;
+    raise(window);
+    state.events->choose(list, line);
     return true;
 }
 
@@ -211,6 +249,18 @@ Colour RecordingToolkit::backColor(WindowId window, Control target) const {
     return state(window, target).back.value_or(layoutOf(window).back);
 }
 
+bool RecordingToolkit::seen(WindowId window, Control target) const {
+    if (!visible(window, target)) return false;
+    const ControlSpec* spec = layoutOf(window).find(target);
+    return spec == nullptr || !spec->inside || seen(window, *spec->inside);
+}
+
+std::vector<std::string> RecordingToolkit::lines(WindowId window, Control list) const {
+    const std::vector<std::string>& items = state(window, list).items;
+    if (!items.empty()) return items;
+    return {std::string(layoutOf(window).find(list)->text)};
+}
+
 const std::vector<Figure>& RecordingToolkit::figures(WindowId window) const {
     return windowState(window).figures;
 }
@@ -219,6 +269,12 @@ bool RecordingToolkit::menuChecked(WindowId window, MenuItem item) const {
     const WindowState& state = windowState(window);
     const auto found = state.menuChecks.find(item);
     return found != state.menuChecks.end() && found->second;
+}
+
+bool RecordingToolkit::menuEnabled(WindowId window, MenuItem item) const {
+    const WindowState& state = windowState(window);
+    const auto found = state.menuEnabled.find(item);
+    return found == state.menuEnabled.end() || found->second;
 }
 
 bool RecordingToolkit::shown(WindowId window) const {

@@ -24,6 +24,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
         bool visible = true;
         PictureId picture = PictureId::None;
         int interval = 0;
+        std::vector<std::string> items;  // a List's lines
         friend bool operator==(const ControlState&, const ControlState&) = default;
     };
 
@@ -43,6 +44,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void setInterval(WindowId window, Control timer, int milliseconds) override;
     // Only for a checkable item of the window's layout.
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
+    void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
+    void setItems(WindowId window, Control list, std::span<const std::string> items) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -62,6 +65,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
+    // A line of a choosable list in sight, counted from 0; a list's own text is no line.
+    bool choose(WindowId window, Control list, int line);
 
     // What a pupil sees and hears.
     const ControlState& state(WindowId window, Control control) const;
@@ -70,6 +75,10 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     }
     Colour backColor(WindowId window, Control control) const;
     bool visible(WindowId window, Control control) const { return state(window, control).visible; }
+    // Visible, and so is the panel it stands on.
+    bool seen(WindowId window, Control control) const;
+    // What a List shows: its lines, or its own text while it has none.
+    std::vector<std::string> lines(WindowId window, Control list) const;
     PictureId picture(WindowId window, Control control) const {
         return state(window, control).picture;
     }
@@ -79,6 +88,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     const std::vector<Figure>& figures(WindowId window) const;
     // The check mark of a menu item; false until the game sets one.
     bool menuChecked(WindowId window, MenuItem item) const;
+    // Whether a menu item can be chosen; true until the game disables it.
+    bool menuEnabled(WindowId window, MenuItem item) const;
     // Every control of a built window, to compare what it shows before and after.
     const std::map<Control, ControlState>& controls(WindowId window) const {
         return windowState(window).controls;
@@ -107,6 +118,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
         std::map<Control, ControlState> controls;
         std::vector<Figure> figures;
         std::map<MenuItem, bool> menuChecks;
+        std::map<MenuItem, bool> menuEnabled;
     };
 
     WindowState& windowState(WindowId window);
@@ -133,5 +145,7 @@ std::string pictureEntry(WindowId window, Control source, Control target);
 std::string soundEntry(std::string_view fileName, PlayMode mode);
 std::string figureEntry(WindowId window, const Figure& figure);
 std::string menuCheckEntry(WindowId window, MenuItem item, bool checked);
+std::string menuEnabledEntry(WindowId window, MenuItem item, bool enabled);
+std::string itemsEntry(WindowId window, Control list, const std::vector<std::string>& items);
 
 }  // namespace mirupot::testing
