@@ -401,8 +401,8 @@ export class WebKitBrowser {
         };
         session.goOffline = null;
         // Every page's journal in, and the requests each document made (Resource Timing: what
-        // WebDriver has in place of a request log; a request that got no answer, or one the
-        // service worker made, leaves no entry there).
+        // WebDriver has in place of a request log; a request that failed or that CORS refused, or
+        // one the service worker made, leaves no entry there).
         session.settle = async () => {
             for (const page of pages.filter((page) => !page.closed)) {
                 await page.collect();
