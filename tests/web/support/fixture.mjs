@@ -20,26 +20,30 @@ export function siteAndBrowser() {
     return env;
 }
 
-// A test on a fresh page of the game. Whatever it does, no request may leave the site's origin
-// and the page may throw nothing. On failure the end of the page's journal is shown.
-// `beyond` names, per engine, what its driver cannot do at all that the test needs: there the
-// test is reported skipped with that reason.
+// Runs body on a fresh page of the game and closes it. Whatever body does, no request may leave
+// the site's origin and the page may throw nothing. On failure the end of the page's journal is
+// shown.
+export async function withGame(env, options, body) {
+    const session = await openGame(env.browser, options);
+    try {
+        await body(session);
+        await session.settle();
+        assert.deepEqual(session.foreignRequests, [], 'requests outside the site');
+        assert.deepEqual(session.errors, [], 'errors on the page');
+    } catch (error) {
+        await session.settle().catch(() => {});
+        error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
+        throw error;
+    } finally {
+        await session.close();
+    }
+}
+
+// A test on a fresh page of the game, checked as above. `beyond` names, per engine, what its
+// driver cannot do at all that the test needs: there the test is reported skipped with that
+// reason.
 export function gameTest(env, name, options, body) {
     const beyond = options.beyond?.[ENGINE];
     const skip = beyond ? `beyond ${ENGINE === 'webkit' ? 'WebDriver' : ENGINE}: ${beyond}` : false;
-    test(name, {timeout: options.timeout ?? 60000, skip}, async () => {
-        const session = await openGame(env.browser, options);
-        try {
-            await body(session);
-            await session.settle();
-            assert.deepEqual(session.foreignRequests, [], 'requests outside the site');
-            assert.deepEqual(session.errors, [], 'errors on the page');
-        } catch (error) {
-            await session.settle().catch(() => {});
-            error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
-            throw error;
-        } finally {
-            await session.close();
-        }
-    });
+    test(name, {timeout: options.timeout ?? 60000, skip}, () => withGame(env, options, body));
 }
