@@ -76,7 +76,8 @@ constexpr std::array kSharedControls{
                    .accessibleName = "くま"},
                   placesIn({3360, 2760}, {2760, 2760}, {2760, 2760}, {2880, 2640})},
     SharedControl{{.control = Label(37), .width = 5415, .height = 975, .text = "の　かちです！",
-                   .font = pGothic(36), .transparent = true},
+                   .font = pGothic(36), .transparent = true, .live = Live::Assertive,
+                   .readAfter = {kLeftWinner, kRightWinner}},
                   placesIn({4320, 3000}, {3720, 3000}, {3720, 3000}, {3840, 2880})},
     SharedControl{{.control = Image(7), .width = 480, .height = 480, .picture = PictureId::RedCircleMark,
                    .accessibleName = "せいかいの まる"},
@@ -88,7 +89,7 @@ constexpr std::array kSharedControls{
                    .picture = PictureId::SmilingFace, .accessibleName = "かお"},
                   placesIn({4680, 4200}, {4800, 4440}, {4800, 4440}, {4800, 4440})},
     SharedControl{{.control = Text(5), .width = 3735, .height = 285, .text = kGreeting,
-                   .back = colours::Cyan, .accessibleName = "メッセージ"},
+                   .back = colours::Cyan, .accessibleName = "メッセージ", .live = Live::Polite},
                   placesIn({5280, 4320}, {5400, 4560}, {5400, 4560}, {5400, 4560})},
     // The face stores lie below the client area: never seen, only copied from.
     SharedControl{{.control = Picture(2), .width = 495, .height = 375, .back = colours::Green,
@@ -301,7 +302,8 @@ void addCards(std::vector<ControlSpec>& controls, double cellPoints) {
                                 .fore = colours::WindowText,
                                 .alignment = Alignment::Center,
                                 .border = true,
-                                .accessibleName = kCellNames[cellIndex(number)]});
+                                .accessibleName = kCellNames[cellIndex(number)],
+                                .markable = true});
         }
     }
 }
@@ -344,7 +346,8 @@ WindowLayout gameLayout(GameMode mode, std::string_view caption,
                         .back = colours::White,
                         .fore = colours::Green,
                         .controls = {},
-                        .menus = std::move(menus)};
+                        .menus = std::move(menus),
+                        .firstFocus = MenuItem::HAJIMARI};
     addCards(layout.controls, mode == GameMode::TimesTable ? 15.75 : 12);
     addDigitButtons(layout.controls);
     addShared(layout.controls, mode);

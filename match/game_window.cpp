@@ -6,6 +6,7 @@
 #include "match/bingo_lines.h"
 #include "match/review_controls.h"
 #include "match/texts.h"
+#include "platform/layout.h"
 
 namespace mirupot {
 
@@ -141,7 +142,7 @@ void GameWindow::KIRIKAE() {
             }
         }
         for (int number = first; number < first + kCellsPerCard; ++number) {
-            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), colours::Red);
+            if (state_.cardMarked[cellIndex(number)]) setBackColor(cardCell(number), kMarkColour);
         }
     }
     state_.missedThisProblem = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,14 @@ constexpr FontSpec pGothic(double points) {
 }
 
 enum class Alignment : std::uint8_t { Left, Center, Right };
+
+// How a screen reader is told that a control changed: Polite when it has finished speaking,
+// Assertive at once.
+enum class Live : std::uint8_t { Off, Polite, Assertive };
+
+// The back colour of a marked card cell, and the word a screen reader hears after its number.
+inline constexpr Colour kMarkColour = colours::Red;
+inline constexpr std::string_view kMarkedWord = "まる";
 
 // One control of a window, as built before any handler runs. Places and sizes in twips from the
 // client area's top-left corner, or from its panel's for a control inside one. A Line control
@@ -53,6 +62,15 @@ struct ControlSpec {
     // A list whose lines can be chosen (click, tap, Enter). Its text stands in it while it has
     // no lines.
     bool choosable = false;
+    // A card cell: kMarkColour as its back colour marks it.
+    bool markable = false;
+    Live live = Live::Off;
+    // A live label shows as one sentence after whichever of these is shown (the winner's animal
+    // before "の　かちです！"); Control{} is none.
+    std::array<Control, 2> readAfter{};
+
+    // True when this back colour marks the control.
+    constexpr bool markedBy(Colour colour) const { return markable && colour == kMarkColour; }
 
     // For a Line control.
     constexpr int x1() const { return left; }
@@ -77,6 +95,8 @@ struct WindowLayout {
     Colour fore;
     std::vector<ControlSpec> controls;
     std::vector<MenuSpec> menus;
+    // Where the focus goes when the window opens; nullopt: its first button.
+    std::optional<MenuItem> firstFocus{};
 
     const ControlSpec* find(Control control) const;
     // The control a key clicks; nullptr when none does.

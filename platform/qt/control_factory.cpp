@@ -9,6 +9,7 @@
 #include "platform/qt/label_fit.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/line_view.h"
+#include "platform/qt/live_label.h"
 #include "platform/qt/panel_view.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/qt_colour.h"
@@ -52,6 +53,7 @@ QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, QWidget*
     palette.setColor(QPalette::Window, backOf(spec, layout));
     label->setPalette(palette);
     label->setAutoFillBackground(!spec.transparent);
+    if (spec.live != Live::Off) makeLiveLabel(*label);
     return label;
 }
 
@@ -63,9 +65,10 @@ QWidget* makeButton(const ControlSpec& spec, QWidget* parent) {
         button->setAutoDefault(true);
         return button;
     }
-    // Keys never reach a board button: Space or Enter press nothing, digits go through the
-    // window.
-    button->setFocusPolicy(Qt::NoFocus);
+    // The digits are typed, through the window, and their buttons take no focus. The others are
+    // reached with Tab and pressed with Space; a click leaves none, so that Space or Enter
+    // afterwards presses nothing.
+    button->setFocusPolicy(spec.key != 0 ? Qt::NoFocus : Qt::TabFocus);
     button->setAutoDefault(false);
     return button;
 }

@@ -13,6 +13,7 @@
 #include "platform/qt/hold_input.h"
 #include "platform/qt/label_text.h"
 #include "platform/qt/layout_window.h"
+#include "platform/qt/live_label.h"
 #include "platform/qt/picture_view.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_colour.h"
@@ -20,6 +21,24 @@
 #include "platform/qt/window_surface.h"
 
 namespace mirupot {
+
+namespace {
+
+// What a live label says as it shows: the name of the shown control it reads after, then its text.
+QString liveSentence(const LayoutWindow& built, const ControlSpec& spec, const QWidget& label) {
+    QString before;
+    for (const Control other : spec.readAfter) {
+        const QWidget* widget = other == Control{} ? nullptr : built.control(other);
+        if (widget != nullptr && !widget->isHidden()) {
+            before = widget->accessibleName();
+            break;
+        }
+    }
+    const auto* text = qobject_cast<const QLabel*>(&label);
+    return before + (text != nullptr ? text->text() : QString());
+}
+
+}  // namespace
 
 QtWindowToolkit::QtWindowToolkit(double scale) : scale_(scale) {}
 QtWindowToolkit::~QtWindowToolkit() = default;
@@ -69,18 +88,30 @@ void QtWindowToolkit::setBackColor(WindowId id, Control control, Colour colour) 
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, toQColor(colour));
     label->setPalette(palette);
+    if (const ControlSpec* spec = layoutOf(id).find(control); spec != nullptr && spec->markable)
+        setLabelMarked(*label, spec->markedBy(colour));
 }
 
 void QtWindowToolkit::setVisible(WindowId id, Control control, bool visible) {
     LayoutWindow* built = window(id);
     if (built == nullptr) return;
-    if (QWidget* shown = built->control(control)) shown->setVisible(visible);
+    QWidget* shown = built->control(control);
+    if (shown == nullptr) return;
+    if (const ControlSpec* spec = layoutOf(id).find(control);
+        spec != nullptr && spec->live != Live::Off)
+        shown->setAccessibleName(visible ? liveSentence(*built, *spec, *shown) : QString());
+    shown->setVisible(visible);
 }
 
 void QtWindowToolkit::setText(WindowId id, Control control, std::string_view text) {
     auto* box = widget<QLineEdit>(id, control);
     if (box == nullptr) return;
     box->setText(toQString(text));
+    // Orca reads a text box's changes only while it has the focus, and Qt 6.4 cannot make it a
+    // live region.
+    if (const ControlSpec* spec = layoutOf(id).find(control);
+        spec != nullptr && spec->live != Live::Off)
+        announce(*window(id), box->text());
     // Show the text from its start, as a box too narrow for it does.
     box->setCursorPosition(0);
 }

@@ -8,8 +8,8 @@ EM_JS(void, js_show, (int window), { MP.show(window); });
 EM_JS(void, js_hide, (int window), { MP.hide(window); });
 EM_JS(void, js_set_text, (int window, int control, const char* text),
       { MP.text(window, control, UTF8ToString(text)); });
-EM_JS(void, js_set_back, (int window, int control, const char* colour),
-      { MP.back(window, control, UTF8ToString(colour)); });
+EM_JS(void, js_set_back, (int window, int control, const char* colour, const char* mark),
+      { MP.back(window, control, UTF8ToString(colour), UTF8ToString(mark)); });
 EM_JS(void, js_set_visible, (int window, int control, int visible),
       { MP.visible(window, control, visible); });
 EM_JS(void, js_set_checked, (int window, int item, int checked),
@@ -45,8 +45,8 @@ void hide(int window) {
 void setText(int window, int control, const char* text) {
     js_set_text(window, control, text);
 }
-void setBack(int window, int control, const char* colour) {
-    js_set_back(window, control, colour);
+void setBack(int window, int control, const char* colour, const char* mark) {
+    js_set_back(window, control, colour, mark);
 }
 void setVisible(int window, int control, int visible) {
     js_set_visible(window, control, visible);

@@ -10,7 +10,8 @@ void build(int window, const char* html);
 void show(int window);
 void hide(int window);
 void setText(int window, int control, const char* text);
-void setBack(int window, int control, const char* colour);
+// mark: what a screen reader hears after the cell's number when this colour marks it, or "".
+void setBack(int window, int control, const char* colour, const char* mark);
 void setVisible(int window, int control, int visible);
 void setChecked(int window, int item, int checked);
 void setEnabled(int window, int item, int enabled);

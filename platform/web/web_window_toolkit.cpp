@@ -1,5 +1,7 @@
 #include "platform/web/web_window_toolkit.h"
 
+#include <string>
+
 #include "platform/layout.h"
 #include "platform/web/figure_svg.h"
 #include "platform/web/html_text.h"
@@ -47,7 +49,13 @@ void WebWindowToolkit::setCaption(WindowId window, Control label, std::string_vi
 }
 
 void WebWindowToolkit::setBackColor(WindowId window, Control label, Colour colour) {
-    page::setBack(index(window), controlKey(label), cssColour(colour).c_str());
+    const ControlSpec* spec = layoutOf(window).find(label);
+    std::string mark;
+    if (spec != nullptr && spec->markedBy(colour)) {
+        mark = ' ';
+        mark += kMarkedWord;
+    }
+    page::setBack(index(window), controlKey(label), cssColour(colour).c_str(), mark.c_str());
 }
 
 void WebWindowToolkit::setVisible(WindowId window, Control control, bool visible) {

@@ -56,16 +56,21 @@ char appendMenuCaption(std::string& out, std::string_view caption) {
     return key;
 }
 
-void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown) {
+void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, bool first,
+                    std::string_view id = {}) {
     out += "<button type=\"button\" class=\"menu\"";
+    if (!id.empty()) attribute(out, "id", id);
     attribute(out, "data-menu", menuItemName(menu.item));
     intAttribute(out, "data-m", static_cast<int>(menu.item));
+    if (first) out += " data-first";
     if (menu.checkable) {
         // The game states every mark; the page only shows it.
         out += " role=\"menuitemcheckbox\" aria-checked=\"false\"";
     } else if (menu.parent) {
         out += " role=\"menuitem\"";
     }
+    // Inside a drop-down the arrow keys move the focus, not Tab.
+    if (menu.parent) out += " tabindex=\"-1\"";
     if (opensDropDown) out += " aria-haspopup=\"menu\" aria-expanded=\"false\"";
     std::string caption;
     const char key = appendMenuCaption(caption, menu.caption);
@@ -82,21 +87,27 @@ void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown) 
 }
 
 // Items on the bar in their order; an item that others name as parent opens a drop-down of them.
-void appendMenuBar(std::string& out, const std::vector<MenuSpec>& menus) {
-    out += "<nav class=\"menubar\">";
+void appendMenuBar(std::string& out, const WindowLayout& layout) {
+    const std::vector<MenuSpec>& menus = layout.menus;
+    out += "<nav class=\"menubar\" aria-label=\"メニュー\">";
     for (const MenuSpec& menu : menus) {
         if (menu.parent) continue;
+        const bool first = layout.firstFocus == menu.item;
         const bool dropDown = std::any_of(menus.begin(), menus.end(),
                                           [&](const MenuSpec& m) { return m.parent == menu.item; });
         if (!dropDown) {
-            appendMenuItem(out, menu, false);
+            appendMenuItem(out, menu, false, first);
             continue;
         }
+        const std::string id = windowName(layout.id) + '-' + menuItemName(menu.item);
         out += "<span class=\"dropdown-host\">";
-        appendMenuItem(out, menu, true);
-        out += "<span class=\"dropdown\" role=\"menu\" hidden>";
+        appendMenuItem(out, menu, true, first, id);
+        // The drop-down is named by the item that opens it.
+        out += "<span class=\"dropdown\" role=\"menu\"";
+        attribute(out, "aria-labelledby", id);
+        out += " hidden>";
         for (const MenuSpec& child : menus) {
-            if (child.parent == menu.item) appendMenuItem(out, child, false);
+            if (child.parent == menu.item) appendMenuItem(out, child, false, false);
         }
         out += "</span></span>";
     }
@@ -258,6 +269,17 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
         attribute(out, "aria-label", name);
         if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
     }
+    if (spec.live != Live::Off) {
+        // The page announces it when it shows, after the shown one of these.
+        out += " data-live";
+        std::string after;
+        for (const Control before : spec.readAfter) {
+            if (before == Control{}) continue;
+            if (!after.empty()) after += ' ';
+            appendInt(after, controlKey(before));
+        }
+        attribute(out, "data-after", after);
+    }
     appendTextStyle(out, spec, layout, !spec.transparent);
     out += "><span>";
     appendEscaped(out, spec.text);
@@ -288,6 +310,10 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
     out += " role=\"textbox\" aria-readonly=\"true\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
+    if (spec.live != Live::Off) {
+        attribute(out, "aria-live", spec.live == Live::Polite ? "polite" : "assertive");
+        out += " aria-atomic=\"true\"";
+    }
     appendTextStyle(out, spec, layout, true);
     out += '>';
     appendEscaped(out, spec.text);
@@ -399,14 +425,19 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
 std::string windowHtml(const WindowLayout& layout, bool shown) {
     std::string out;
     out.reserve(16384);
+    const std::string captionId = "caption-" + windowName(layout.id);
     out += shown ? "<section class=\"window front\"" : "<section class=\"window\" hidden";
     attribute(out, "data-window", windowName(layout.id));
     intAttribute(out, "data-w", static_cast<int>(layout.id));
+    // A landmark named by its title bar, whose caption is the heading a screen reader jumps to.
+    attribute(out, "aria-labelledby", captionId);
     out += " style=\"background-color:" + cssColour(layout.back) + "\">";
-    out += "<div class=\"titlebar\"><span class=\"caption\">";
+    out += "<div class=\"titlebar\"><h1 class=\"caption\"";
+    attribute(out, "id", captionId);
+    out += '>';
     appendEscaped(out, layout.caption);
-    out += "</span></div>";
-    appendMenuBar(out, layout.menus);
+    out += "</h1></div>";
+    appendMenuBar(out, layout);
     out += "<div class=\"stage\"><div class=\"client\" style=\"";
     appendLength(out, "--cw", layout.width);
     appendLength(out, "--ch", layout.height);
@@ -420,7 +451,13 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
     for (const ControlSpec& spec : layout.controls) {
         if (!spec.inside) appendControl(out, spec, layout);
     }
-    out += "</div></div></section>";
+    out += "</div></div>";
+    // What a live label says when it shows, as one sentence; the page writes it.
+    if (std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlSpec& c) {
+            return c.control.kind == ControlKind::Label && c.live != Live::Off;
+        }))
+        out += "<div class=\"announce\" aria-live=\"assertive\" aria-atomic=\"true\"></div>";
+    out += "</section>";
     return out;
 }
 

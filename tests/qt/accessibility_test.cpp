@@ -9,6 +9,7 @@
 
 #include "match/board_controls.h"
 #include "modes/column/column_controls.h"
+#include "platform/layout.h"
 #include "platform/qt/qt_window_toolkit.h"
 
 namespace mirupot {
@@ -105,6 +106,61 @@ TEST_F(AccessibilityTest, NamedControlsTellWhatTheyShowNow) {
     EXPECT_EQ(found.at("Text5").value, QString("  十の くらいの かずを おしてね。"));
     // An unnamed label is heard by its text.
     EXPECT_EQ(found.at("Label37").name, QString("の　かちです！"));
+}
+
+TEST_F(AccessibilityTest, AMarkedCellIsHeardAsMarkedUntilItsColourGoes) {
+    toolkit.show(WindowId::Form5);
+    for (const int cell : {3, 4}) toolkit.setCaption(WindowId::Form5, cardCell(cell), " 24");
+    toolkit.setBackColor(WindowId::Form5, cardCell(3), kMarkColour);
+    toolkit.setBackColor(WindowId::Form5, cardCell(4), colours::LightGreen);
+    auto found = reachable(WindowId::Form5);
+    EXPECT_EQ(found.at("Label3").description, QString(" 24 まる"));
+    EXPECT_EQ(found.at("Label4").description, QString(" 24"));
+    // The mark stays with the cell while its number changes, and goes with its colour.
+    toolkit.setCaption(WindowId::Form5, cardCell(3), " 30");
+    EXPECT_EQ(reachable(WindowId::Form5).at("Label3").description, QString(" 30 まる"));
+    toolkit.setBackColor(WindowId::Form5, cardCell(3), colours::LightGreen);
+    EXPECT_EQ(reachable(WindowId::Form5).at("Label3").description, QString(" 30"));
+}
+
+TEST_F(AccessibilityTest, TheWinTextIsANotificationThatNamesTheWinner) {
+    struct Case {
+        Control shown;
+        const char* heard;
+    };
+    for (const Case& c :
+         {Case{kLeftWinner, "うさぎの　かちです！"}, Case{kRightWinner, "くまの　かちです！"}}) {
+        toolkit.show(WindowId::Form5);
+        toolkit.setVisible(WindowId::Form5, kLeftWinner, false);
+        toolkit.setVisible(WindowId::Form5, kRightWinner, false);
+        toolkit.setVisible(WindowId::Form5, kWinText, false);
+        toolkit.setVisible(WindowId::Form5, c.shown, true);
+        toolkit.setVisible(WindowId::Form5, kWinText, true);
+        QAccessibleInterface* win =
+            QAccessible::queryAccessibleInterface(toolkit.control(WindowId::Form5, kWinText));
+        ASSERT_NE(win, nullptr);
+        EXPECT_EQ(win->role(), QAccessible::Notification);
+        EXPECT_EQ(win->text(QAccessible::Name), QString(c.heard));
+    }
+}
+
+TEST_F(AccessibilityTest, TheMessageLineIsAnnouncedAsANotificationOfItsNewText) {
+    toolkit.show(WindowId::Form5);
+    toolkit.setText(WindowId::Form5, kMessage, "  十の くらいの かずを おしてね。");
+    auto* announcer = toolkit.windowWidget(WindowId::Form5)->findChild<QWidget*>("announcer");
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_TRUE(announcer->size().isEmpty());  // heard, never seen
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), QString("十の くらいの かずを おしてね。"));
+    // The counter is no live control: it announces nothing.
+    toolkit.setText(WindowId::Form5, kProblemCounter, " 2");
+    EXPECT_EQ(notice->text(QAccessible::Name), QString("十の くらいの かずを おしてね。"));
+    // An emptied message line says nothing.
+    toolkit.setText(WindowId::Form5, kMessage, "");
+    EXPECT_FALSE(announcer->isVisible());
 }
 
 }  // namespace

@@ -182,5 +182,35 @@ TEST_F(KeyboardTest, MenuCommandsKeepTheirAccessKeys) {
     EXPECT_EQ(recorder.journal, (std::vector<std::string>{"HAJIMARI", "MENU_END"}));
 }
 
+// A pupil without a mouse: Tab walks the menu's buttons, Space opens a window, and back in the
+// menu the focus is on the button that opened it.
+TEST(MenuByKeyboard, TabAndSpaceOpenAWindowAndTheFocusComesBackToItsButton) {
+    QtWindowToolkit toolkit;
+    Silence sound;
+    testing::ScriptedRandom random;
+    Program program{toolkit, sound, random};
+    program.start();
+    QWidget* menu = toolkit.windowWidget(WindowId::Form1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    EXPECT_EQ(QApplication::focusWidget(), toolkit.control(WindowId::Form1, kTimesTableButton));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* twoByOne = toolkit.control(WindowId::Form1, kTwoByOneButton);
+    ASSERT_EQ(QApplication::focusWidget(), twoByOne);
+    QTest::keyClick(twoByOne, Qt::Key_Space);
+    QWidget* form5 = toolkit.windowWidget(WindowId::Form5);
+    ASSERT_NE(form5, nullptr);
+    EXPECT_TRUE(form5->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form5));
+    // The game window takes the digits itself: none of its buttons holds the focus.
+    for (int digit = 0; digit < kDigits; ++digit)
+        EXPECT_FALSE(toolkit.control(WindowId::Form5, digitButton(digit))->hasFocus());
+    QTest::keyClick(form5, Qt::Key_M, Qt::AltModifier);
+    EXPECT_FALSE(form5->isVisible());
+    // The window manager activates the window left in front; the menu keeps its focus widget.
+    menu->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    EXPECT_EQ(QApplication::focusWidget(), twoByOne);
+}
+
 }  // namespace
 }  // namespace mirupot

@@ -2,8 +2,10 @@
 // controls, by the browser's own accessible-name computation, and the labels' current texts.
 import assert from 'node:assert/strict';
 
+import {accessibleNode} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {control, digitsOf, pressDigits, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
+import {BINGO_TEXT, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
@@ -65,3 +67,125 @@ gameTest(env, 'The times table names its problem and its two answer boxes', {}, 
     assert.equal((await page.byRole(form7, 'group', 'こたえ はじめの すうじ')).length, 1);
     assert.equal((await page.byRole(form7, 'group', 'こたえ つぎの すうじ')).length, 1);
 });
+
+// The left card's cell (1 to 16) that holds a number, or the first that does not.
+function leftCellWith(board, number, holds = true) {
+    const index = board.cells.slice(0, 16).findIndex((cell) => (cell.number === number) === holds);
+    assert.ok(index >= 0, `no left cell ${holds ? 'with' : 'without'} ${number}`);
+    return index + 1;
+}
+
+const cellSelector = (form, cell) =>
+    `section[data-window="${form}"] .client [data-control="Label${cell}"]`;
+
+gameTest(
+    env, 'A marked cell is heard as marked, an unmarked one is not', {
+        beyond:
+            {webkit: 'WebDriver reads an element\'s computed role and label, not its description'}
+    },
+    async ({page}) => {
+        const first = await startMatch(page, 'Form5');
+        const product = first.multiplicand * first.multiplier;
+        const marked = leftCellWith(first, product);
+        const unmarked = leftCellWith(first, product, false);
+        const before = await accessibleNode(page, cellSelector('Form5', marked));
+        assert.equal(before.description.trim(), String(product));
+
+        await pressDigits(page, 'Form5', digitsOf(product));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).cells[marked - 1].back, RED);
+        const after = await accessibleNode(page, cellSelector('Form5', marked));
+        assert.equal(after.name, `うさぎの カード ${marked}`);
+        assert.equal(after.description.trim(), `${product} まる`);
+        const other = await accessibleNode(page, cellSelector('Form5', unmarked));
+        assert.equal(other.description.trim(), String(first.cells[unmarked - 1].number));
+
+        // A new match clears the marks, for the ear as for the eye.
+        const next = await startMatch(page, 'Form5', {open: false});
+        const again = await accessibleNode(page, cellSelector('Form5', marked));
+        assert.equal(again.description.trim(), String(next.cells[marked - 1].number));
+    });
+
+gameTest(
+    env, 'The message line is read as it changes; the win is said at once, winner first', {
+        routes: [SHORT_SOUNDS],
+        timeout: 120000,
+        beyond:
+            {webkit: 'WebDriver reads an element\'s computed role and label, not its live setting'},
+    },
+    async ({page}) => {
+        await startMatch(page, 'Form5');
+        const message = await accessibleNode(page, '[data-window="Form5"] [data-control="Text5"]');
+        assert.equal(message.live, 'polite');
+        const announcer = '[data-window="Form5"] .announce';
+        assert.equal((await accessibleNode(page, announcer)).live, 'assertive');
+
+        const {board} = await playToEnd(page, 'Form5');
+        assert.equal(board.message, BINGO_TEXT);
+        const winner = board.rabbitWins ? 'うさぎ' : 'くま';
+        assert.equal(await page.text(announcer), `${winner}の　かちです！`);
+
+        // Said once: the next match starts silent, so that its win is news again.
+        await startMatch(page, 'Form5', {open: false});
+        assert.equal(await page.text(announcer), '');
+    });
+
+gameTest(
+    env, 'Each window is a landmark named by its title bar, whose caption is its heading', {},
+    async ({page}) => {
+        assert.equal(await page.attribute('html', 'lang'), 'ja');
+        assert.ok((await page.attribute('meta[name="description"]', 'content')).length > 10);
+        for (const form of ['Form1', 'Form5']) {
+            if (form !== 'Form1') await openWindow(page, form);
+            const caption = (await page.text(`${win(form)} .titlebar`)).trim();
+            const region = await accessibleNode(page, `section[data-window="${form}"]`);
+            assert.equal(region.role, 'region', form);
+            assert.equal(region.name.trim(), caption, form);
+            const heading = await accessibleNode(page, `section[data-window="${form}"] h1`);
+            assert.equal(heading.role, 'heading', form);
+            assert.equal(heading.name.trim(), caption, form);
+        }
+    });
+
+// WCAG's contrast ratio of two colours given as CSS rgb() texts.
+function contrast(a, b) {
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.match(/[\d.]+/g).slice(0, 3).map((c) => {
+            const v = Number(c) / 255;
+            return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p);
+    return (x + 0.05) / (y + 0.05);
+}
+
+gameTest(
+    env, 'The title bar\'s text stands out 4.5:1 from every shade of the bar', {},
+    async ({page}) => {
+        const {text, shades} = await page.evaluate(() => {
+            const bar = getComputedStyle(document.querySelector('[data-window="Form1"] .titlebar'));
+            return {text: bar.color, shades: bar.backgroundImage.match(/rgba?\([^)]*\)/g)};
+        });
+        assert.ok(shades && shades.length >= 2, 'no gradient');
+        for (const shade of shades)
+            assert.ok(
+                contrast(text, shade) >= 4.5, `${text} on ${shade}: ${contrast(text, shade)}`);
+    });
+
+gameTest(
+    env, 'After a tap on a touch screen a menu item keeps no hover look', {
+        device: {hasTouch: true, isMobile: true},
+        beyond:
+            {webkit: 'WebKitGTK\'s WebDriver hands a touch to the page as a mouse, which hovers'},
+    },
+    async ({page}) => {
+        await openWindow(page, 'Form5');
+        const item = `${win('Form5')} nav.menubar [data-menu="HAJIMARI"]`;
+        const box = await page.box(item);
+        await page.tap(box.x + box.width / 2, box.y + box.height / 2);
+        await waitIdle(page);
+        const look = () => page.evaluate(
+            (selector) => getComputedStyle(document.querySelector(selector)).backgroundColor, item);
+        assert.equal(await look(), 'rgba(0, 0, 0, 0)');
+    });

@@ -87,6 +87,10 @@ gameTest(
         assert.equal(new URL(manifest.start_url, base).href, session.url);
         const sizes = manifest.icons.map((icon) => icon.sizes);
         assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), sizes.join());
+        // A launcher that cuts its icons to a shape takes the one drawn for that.
+        assert.ok(
+            manifest.icons.some((icon) => (icon.purpose ?? '').split(' ').includes('maskable')),
+            'no maskable icon');
         // The iPad's home screen takes its own icon.
         const touchIcon = await page.attribute('link[rel="apple-touch-icon"]', 'href');
         for (const src of [...manifest.icons.map((icon) => icon.src), touchIcon]) {

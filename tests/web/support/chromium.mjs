@@ -77,6 +77,9 @@ class ChromiumPage extends Page {
         return this.page.setViewportSize({width, height});
     }
     screenshot() { return this.page.screenshot({scale: 'device'}); }
+
+    // A picture of the element alone.
+    shotOf(selector) { return this.page.locator(selector).screenshot(); }
     bringToFront() { return this.page.bringToFront(); }
     close() { return this.page.close(); }
 
@@ -89,6 +92,32 @@ class ChromiumPage extends Page {
         for (const handle of await found.elementHandles())
             paths.push(await handle.evaluate(pathOf));
         return paths;
+    }
+
+    // The page as under a Windows contrast theme.
+    forceColours(on) { return this.page.emulateMedia({forcedColors: on ? 'active' : 'none'}); }
+
+    // The element's node in the accessibility tree: role, name, description, live setting.
+    async accessible(selector) {
+        const cdp = await this.page.context().newCDPSession(this.page);
+        try {
+            const {root} = await cdp.send('DOM.getDocument', {depth: 0});
+            const {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector});
+            if (!nodeId) throw new Error(`no ${selector}`);
+            const {nodes} =
+                await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
+            const node = nodes[0];
+            const property = (name) => node.properties?.find((p) => p.name === name)?.value.value;
+            return {
+                role: node.role?.value ?? null,
+                name: node.name?.value ?? '',
+                description: node.description?.value ?? '',
+                live: property('live') ?? 'off',
+                ignored: node.ignored,
+            };
+        } finally {
+            await cdp.detach();
+        }
     }
 
     // Reading the DOM without running any script in the page, which would count as a gesture.

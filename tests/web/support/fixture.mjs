@@ -39,11 +39,16 @@ export async function withGame(env, options, body) {
     }
 }
 
-// A test on a fresh page of the game, checked as above. `beyond` names, per engine, what its
-// driver cannot do at all that the test needs: there the test is reported skipped with that
-// reason.
+// `beyond` names, per engine, what its driver cannot do at all that a test needs: there the test
+// is reported skipped with that reason (node:test's skip option).
+export function skipWhere(beyond = {}) {
+    const what = beyond[ENGINE];
+    return what ? `beyond ${ENGINE === 'webkit' ? 'WebDriver' : ENGINE}: ${what}` : false;
+}
+
+// A test on a fresh page of the game, checked as above, skipped where `options.beyond` says.
 export function gameTest(env, name, options, body) {
-    const beyond = options.beyond?.[ENGINE];
-    const skip = beyond ? `beyond ${ENGINE === 'webkit' ? 'WebDriver' : ENGINE}: ${beyond}` : false;
-    test(name, {timeout: options.timeout ?? 60000, skip}, () => withGame(env, options, body));
+    test(
+        name, {timeout: options.timeout ?? 60000, skip: skipWhere(options.beyond)},
+        () => withGame(env, options, body));
 }

@@ -352,6 +352,14 @@ class WebKitPage extends Page {
         });
     }
 
+    // What WebDriver reads of the accessibility tree: the element's computed role and label.
+    async accessible(selector) {
+        return this.run(async (driver) => {
+            const element = await driver.findElement(webdriver.By.css(selector));
+            return {role: await element.getAriaRole(), name: await element.getAccessibleName()};
+        });
+    }
+
     // WebDriver's scripts do not count as a gesture in WebKit: reading through one is quiet.
     async quietBox(selector, {timeout = 15000} = {}) {
         const box = await this.waitFor(selector, {state: 'attached', timeout});

@@ -1,0 +1,59 @@
+#include "platform/qt/live_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVariant>
+
+namespace mirupot {
+
+namespace {
+
+constexpr const char* kLive = "mirupotLive";
+
+class LiveLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit LiveLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const auto* label = static_cast<const QLabel*>(widget());
+        return label->accessibleName().isEmpty() ? label->text() : label->accessibleName();
+    }
+};
+
+// Qt keeps the interfaces a factory makes and deletes them with their objects.
+QAccessibleInterface* liveLabelFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel") || !object->property(kLive).toBool()) return nullptr;
+    return new LiveLabelAccessible(static_cast<QLabel*>(object));
+}
+
+}  // namespace
+
+void makeLiveLabel(QLabel& label) {
+    static const bool installed = [] {
+        QAccessible::installFactory(liveLabelFactory);
+        return true;
+    }();
+    (void)installed;
+    label.setProperty(kLive, true);
+}
+
+void announce(QWidget& window, const QString& text) {
+    static const QString kName = QStringLiteral("announcer");
+    auto* announcer = window.findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
+    if (announcer == nullptr) {
+        announcer = new QLabel(&window);
+        announcer->setObjectName(kName);
+        announcer->setGeometry(0, 0, 0, 0);
+        makeLiveLabel(*announcer);
+    }
+    announcer->hide();
+    const QString said = text.trimmed();
+    if (said.isEmpty()) return;
+    announcer->setAccessibleName(said);
+    announcer->show();
+}
+
+}  // namespace mirupot

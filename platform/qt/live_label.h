@@ -1,0 +1,18 @@
+#pragma once
+
+class QLabel;
+class QString;
+class QWidget;
+
+namespace mirupot {
+
+// A label that a screen reader announces as it shows. Qt 6.4 offers no live regions (no object
+// attributes, no announcement event), so the label is handed to assistive technology as a
+// notification, which Orca reads out when it appears; its name is what it says.
+void makeLiveLabel(QLabel& label);
+
+// Says a text box's new text, as a live region would: an empty live label of the window, unseen,
+// shows again with the text as its name. Nothing for an empty text.
+void announce(QWidget& window, const QString& text);
+
+}  // namespace mirupot

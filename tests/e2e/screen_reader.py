@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""What a screen reader gets from the real program over AT-SPI, driven by real X key presses:
+the focus on the menu's buttons, the message line's changes as they happen (as text changes and
+as notifications, which Orca reads out), a marked card cell read differently from an unmarked
+one, and the win said as one sentence when it shows.
+
+Run by screen_reader.sh inside its X display and session bus; prints PASS or FAIL: why."""
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi, GLib  # noqa: E402
+
+events = []  # (type, role, name, text) in the order they came
+
+
+def on_event(event):
+    try:
+        source = event.source
+        events.append((event.type, source.get_role_name(), source.get_name() or '',
+                       event.any_data if isinstance(event.any_data, str) else ''))
+    except GLib.Error:
+        pass  # the object went away meanwhile
+
+
+listener = Atspi.EventListener.new(on_event)
+for kind in ('focus:', 'object:text-changed', 'object:property-change:accessible-description',
+             'object:state-changed:showing'):
+    listener.register(kind)
+
+
+def fail(why):
+    print('FAIL: ' + why)
+    sys.exit(1)
+
+
+def pump(seconds=0.0):
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= end:
+            return
+        time.sleep(0.02)
+
+
+def until(what, test, seconds=10):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        pump(0.05)
+        found = test()
+        if found:
+            return found
+    fail(what)
+
+
+def key(*keys):
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', *keys], check=True)
+
+
+def program():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == 'mirupot':
+            return app
+    return None
+
+
+def windows(app):
+    return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+
+
+def window_named(part):
+    app = program()
+    if app is None:
+        return None
+    for window in windows(app):
+        if part in (window.get_name() or '') and window.get_state_set().contains(
+                Atspi.StateType.SHOWING):
+            return window
+    return None
+
+
+def descendants(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def named(window, name):
+    for node in descendants(window):
+        if node.get_name() == name:
+            return node
+    fail(f'no "{name}" in {window.get_name().strip()}')
+
+
+def description(window, name):
+    return named(window, name).get_description() or ''
+
+
+def focus_on(window, name):
+    return lambda: named(window, name).get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
+def heard_since(start, kind, name, text=None):
+    return lambda: any(
+        e[0].startswith(kind) and e[2] == name and (text is None or text in e[3])
+        for e in events[start:])
+
+
+def notice(e):
+    return e[0] == 'object:state-changed:showing' and e[1] == 'notification'
+
+
+def win_notice(e):
+    return notice(e) and e[2].endswith('かちです！')
+
+
+PLACES = ['百のくらい', '十のくらい', '一のくらい']
+
+
+def problem(window):
+    digits = ''.join(description(window, 'かけられる かず ' + place).strip() for place in PLACES)
+    return int(digits), int(description(window, 'かける かず').strip())
+
+
+def cells(window, side):
+    first = 1 if side == 'うさぎ' else 17
+    return {k: description(window, f'{side}の カード {k}').strip()
+            for k in range(first, first + 16)}
+
+
+def counter(window):
+    return Atspi.Text.get_text(named(window, 'もんだい ばんごう'), 0, -1).strip()
+
+
+until('the program did not appear on the accessibility bus', program, 20)
+menu = until('the menu window did not show', lambda: window_named('VER1.0'))
+# The menu's first button has the focus, and Tab walks on to the next.
+until('the menu opened without the focus on its first button', focus_on(menu, 'かけ算　九九'))
+key('Tab')
+until('Tab did not reach ２位数×１位数', focus_on(menu, '　　２位数×１位数'))
+key('space')
+form5 = until('Space did not open Form5', lambda: window_named('２位数　×　１位数'))
+pump(0.5)
+
+start = len(events)
+key('alt+h')
+until('the message line\'s prompt did not change after はじめる',
+      heard_since(start, 'object:text-changed:insert', 'メッセージ', 'おしてね'))
+# Orca reads a notification as it shows; a text box's changes only while it has the focus.
+said = until('the message line\'s prompt was not announced', lambda: [
+    e[2] for e in events[start:] if notice(e) and 'おしてね' in e[2]])
+print('announced the message line: ' + said[-1])
+
+multiplicand, multiplier = problem(form5)
+product = multiplicand * multiplier
+left = cells(form5, 'うさぎ')
+holding = [k for k, number in left.items() if number == str(product)]
+other = next(k for k, number in left.items() if number != str(product))
+if not holding:
+    fail(f'{multiplicand} x {multiplier} = {product} is on no cell of the left card: {left}')
+start = len(events)
+key(*str(product))
+cell = f'うさぎの カード {holding[0]}'
+until(f'{cell} did not tell its mark',
+      heard_since(start, 'object:property-change:accessible-description', cell))
+marked = description(form5, cell)
+unmarked = description(form5, f'うさぎの カード {other}')
+print(f'a marked cell is heard as "{marked}", an unmarked one as "{unmarked}"')
+if marked.strip() != f'{product} まる':
+    fail(f'the marked cell says "{marked}"')
+if 'まる' in unmarked:
+    fail(f'an unmarked cell says "{unmarked}"')
+
+# Every answer right, by both pupils, to the win, which is said when it shows.
+for _ in range(40):
+    if window_named('２位数　×　１位数') is None:
+        fail('Form5 went away')
+    if any(win_notice(e) for e in events):
+        break
+    before = counter(form5)
+    multiplicand, multiplier = problem(form5)
+    start = len(events)
+    key(*str(multiplicand * multiplier))
+    until('the answer brought neither the next problem nor the win',
+          lambda: counter(form5) != before or any(win_notice(e) for e in events[start:]), 15)
+else:
+    fail('no win after 40 problems')
+notification = [e for e in events if win_notice(e)][-1]
+print(f'the win, shown: "{notification[2]}"')
+if notification[2] not in ('うさぎの　かちです！', 'くまの　かちです！'):
+    fail(f'the win is heard as "{notification[2]}"')
+print('PASS')
