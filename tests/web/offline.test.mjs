@@ -47,7 +47,7 @@ test(
 
             // The server goes away; where the driver can (not WebDriver), the network as well.
             await server.close();
-            await session.goOffline?.();
+            await session.setOffline?.(true);
             const served = server.requests.length;
             await page.reload();
             await page.waitFor('html[data-ready="1"]', {state: 'attached', timeout: 15000});

@@ -83,6 +83,14 @@ class ChromiumPage extends Page {
     bringToFront() { return this.page.bringToFront(); }
     close() { return this.page.close(); }
 
+    // A selector for each element the selector finds, in document order.
+    async all(selector) {
+        const paths = [];
+        for (const handle of await this.page.locator(selector).elementHandles())
+            paths.push(await handle.evaluate(pathOf));
+        return paths;
+    }
+
     // A selector for each element under `scope` that the accessibility tree gives this role
     // (and, unless undefined, this accessible name), in document order.
     async roles(scope, role, name) {
@@ -145,7 +153,7 @@ export class ChromiumBrowser {
         for (const script of [JOURNAL_SCRIPT, ...initScripts]) await context.addInitScript(script);
         session.chromium = {context};
         session.newPage = async () => new ChromiumPage(session, await context.newPage());
-        session.goOffline = () => context.setOffline(true);
+        session.setOffline = (offline) => context.setOffline(offline);
         session.settle = async () => {};
         session.end = () => context.close();
         const page = await context.newPage();

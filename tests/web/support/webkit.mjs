@@ -352,11 +352,22 @@ class WebKitPage extends Page {
         });
     }
 
-    // What WebDriver reads of the accessibility tree: the element's computed role and label.
+    // A selector for each element the selector finds, in document order.
+    all(selector) {
+        return this.evaluate(
+            `(selector) => [...document.querySelectorAll(selector)].map(${pathOf})`, selector);
+    }
+
+    // What WebDriver reads of the accessibility tree: the element's computed role and label;
+    // an element the tree leaves out has none to read.
     async accessible(selector) {
         return this.run(async (driver) => {
             const element = await driver.findElement(webdriver.By.css(selector));
-            return {role: await element.getAriaRole(), name: await element.getAccessibleName()};
+            try {
+                return {role: await element.getAriaRole(), name: await element.getAccessibleName()};
+            } catch {
+                return {role: null, name: '', ignored: true};
+            }
         });
     }
 
@@ -407,7 +418,7 @@ export class WebKitBrowser {
             session.wd.current = handle;
             return pageOn(handle);
         };
-        session.goOffline = null;
+        session.setOffline = null;
         // Every page's journal in, and the requests each document made (Resource Timing: what
         // WebDriver has in place of a request log; a request that failed or that CORS refused, or
         // one the service worker made, leaves no entry there).
