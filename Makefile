@@ -44,8 +44,9 @@ web-logic-tests: web-deps
 		-DMIRUPOT_BUILD_TESTS=ON -DMIRUPOT_BUILD_BENCH=OFF
 	$(WEB_ENV) cmake --build build-web-tests -j 6 --target logic_tests
 
-# The browser benchmark beside its yardstick page, with matches per second as wasm (in Chromium
-# and under node) and native.
+# The browser benchmark beside its yardstick page, at full speed and on a 4× slower CPU, with
+# Lighthouse's performance score and matches per second as wasm (in Chromium and under node) and
+# native.
 web-bench: build web-build web-test-deps web-logic-tests
 	$(WEB_ENV) cmake --build build-web-tests -j 6 --target match_rate
 	cmake --build --preset default --target logic_bench

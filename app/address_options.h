@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 
@@ -13,8 +13,8 @@ struct AddressOptions {
 };
 
 // The 段 a teacher's link asks for (?dan=2345, as the desktop's --dan). Anything else in the
-// address is refused: the warning says why, and the game starts with all nine.
-// parameters: how many the address has; dan: the value of ?dan=, when it has one.
-AddressOptions readAddress(int parameters, const std::optional<std::string>& dan);
+// address is refused: the warning says what is wrong, and the game starts with all nine.
+// parameters: how many the address has; dans: the value of each ?dan= in it, in order, whole.
+AddressOptions readAddress(int parameters, const std::vector<std::string>& dans);
 
 }  // namespace mirupot

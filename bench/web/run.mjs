@@ -1,28 +1,37 @@
 #!/usr/bin/env node
 // The browser build in Debian's headless Chromium, beside a yardstick: a static page with the
 // menu's title and button captions in the same fonts, scaled to the browser window as the game
-// scales its board, served the same way (gzip, 127.0.0.1).
+// scales its board, served the same way (gzip, 127.0.0.1). Every page is measured at full speed
+// and with the CPU slowed down 4× (DevTools throttling, as Lighthouse's mobile setting): a
+// low-end Chromebook.
 // Medians over fresh browser contexts; prints a table. Needs make web-build and the test
 // modules (make web-test-deps); the matches per second need make web-logic-tests and, for the
-// native figure, the default build's bench/logic_bench.
+// native figure, the default build's bench/logic_bench. Lighthouse is one of the test modules.
 //
 //   node bench/web/run.mjs [runs]      (runs: 7 to 99, default 21)
-import {execFileSync} from 'node:child_process';
+import {execFileSync, spawn} from 'node:child_process';
 import {existsSync, readdirSync, readFileSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
-import {launchChromium} from '../../tests/web/support/chromium.mjs';
+import {findChromium, launchChromium} from '../../tests/web/support/chromium.mjs';
+import {waitForElement} from '../../tests/web/support/devtools.mjs';
 import {SITE_DIR, requireSite} from '../../tests/web/support/game.mjs';
 import {startStaticServer} from '../../tests/web/support/static_server.mjs';
 
 const ROOT = fileURLToPath(new URL('../../', import.meta.url));
 const YARDSTICK_DIR = fileURLToPath(new URL('yardstick/', import.meta.url));
 const runs = Math.min(99, Math.max(7, Number.parseInt(process.argv[2] ?? '21', 10) || 21));
+const RATES = [1, 4];
+// A task longer than this blocks input (Lighthouse's total blocking time counts what is over).
+const LONG_TASK = 50;
 
 // In the page: the sound log with times, the press that opens a window and when that window
 // is first drawn (the frame after it shows: a task queued from its animation frame).
 const PROBE = `(() => {
-    const probe = (window.__probe = { sounds: [], clicks: [], drawn: {} });
+    const probe = (window.__probe = { sounds: [], clicks: [], drawn: {}, tasks: [] });
+    new PerformanceObserver((list) => {
+        for (const task of list.getEntries()) probe.tasks.push([task.startTime, task.duration]);
+    }).observe({ type: 'longtask', buffered: true });
     const log = console.log;
     console.log = function (...args) {
         if (typeof args[0] === 'string' && args[0].startsWith('mirupot: '))
@@ -78,11 +87,19 @@ async function firstPaint(page) {
     });
 }
 
-async function yardstickRun(browser, url) {
+// A fresh context with the probe, its CPU slowed down `rate` times.
+async function newPage(browser, rate) {
     const context = await browser.newContext({viewport: {width: 1280, height: 800}});
-    // The same instruments as in the game's runs.
     await context.addInitScript(PROBE);
     const page = await context.newPage();
+    const cdp = await context.newCDPSession(page);
+    if (rate !== 1) await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+    return {context, page, cdp};
+}
+
+async function yardstickRun(browser, url, rate) {
+    // The same instruments as in the game's runs.
+    const {context, page} = await newPage(browser, rate);
     await page.goto(url, {waitUntil: 'load'});
     await page.waitForFunction(
         () => performance.getEntriesByName('first-contentful-paint').length > 0);
@@ -91,14 +108,16 @@ async function yardstickRun(browser, url) {
     return fcp;
 }
 
-async function gameRun(browser, url) {
-    const context = await browser.newContext({viewport: {width: 1280, height: 800}});
-    await context.addInitScript(PROBE);
-    const page = await context.newPage();
+async function gameRun(browser, url, rate) {
+    const {context, page, cdp} = await newPage(browser, rate);
     await page.goto(url, {waitUntil: 'load'});
-    await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
-    await page.waitForFunction(
-        () => performance.getEntriesByName('first-contentful-paint').length > 0);
+    // Until the page is idle no script of playwright's runs in it: the first one compiles its
+    // helper code in the page's main thread, a long task that is not the page's. The DevTools
+    // DOM domain reads the page without one.
+    await waitForElement(cdp, 'html[data-ready="1"]');
+    // The sounds load after the first paint; the pupil's first press comes later than that.
+    await page.waitForLoadState('networkidle');
+    await page.waitForTimeout(500);
     const fcp = await firstPaint(page);
     const early = await page.evaluate(
         (fcp) => performance.getEntriesByType('resource')
@@ -106,8 +125,12 @@ async function gameRun(browser, url) {
                      .map((entry) => new URL(entry.name).pathname),
         fcp);
     const ready = await page.evaluate(() => window.__probe.ready);
-    // The sounds load after the first paint; the pupil's first press comes later than that.
-    await page.waitForLoadState('networkidle');
+    // From the first paint until the page is idle, before any press: what a first tap waits for.
+    const tasks = (await page.evaluate(() => window.__probe.tasks))
+                      .filter(([start]) => start >= fcp)
+                      .map(([, duration]) => duration);
+    const blocking = tasks.reduce((sum, d) => sum + Math.max(0, d - LONG_TASK), 0);
+    const longest = Math.max(0, ...tasks);
 
     const idle = () => page.waitForFunction(
         () => document.documentElement.dataset.idle === '1', null, {polling: 5});
@@ -147,7 +170,7 @@ async function gameRun(browser, url) {
         if (end) lateness[file] = end[1] - at - wavMilliseconds(`${SITE_DIR}sounds/${file}`);
     }
     await context.close();
-    return {fcp, ready, early, firstOpen, secondOpen, lateness};
+    return {fcp, ready, early, firstOpen, secondOpen, lateness, blocking, longest};
 }
 
 function gzipSize(path) { return gzipSync(readFileSync(path), {level: 9}).length; }
@@ -193,19 +216,50 @@ async function matchRatesInBrowser(browser) {
         .map((line) => ['wasm (Chromium)', ...line.split('\t')]);
 }
 
+// Lighthouse's mobile audit of the game (its own Chromium process: Debian's, headless), or null
+// when its module is not installed. Run beside this process, whose server answers it.
+async function lighthouse(url) {
+    const cli = `${ROOT}tests/web/node_modules/lighthouse/cli/index.js`;
+    if (!existsSync(cli)) return null;
+    const child = spawn(
+        process.execPath,
+        [
+            cli, url, '--output=json', '--output-path=stdout', '--quiet',
+            '--only-categories=performance', '--chrome-flags=--headless=new --no-sandbox'
+        ],
+        {env: {...process.env, CHROME_PATH: findChromium()}, stdio: ['ignore', 'pipe', 'pipe']});
+    let out = '';
+    let errors = '';
+    child.stdout.on('data', (data) => (out += data));
+    child.stderr.on('data', (data) => (errors += data));
+    const status = await new Promise((done) => child.on('close', done));
+    if (status !== 0) return {error: errors.trim().split('\n').pop()};
+    const report = JSON.parse(out);
+    const audit = (name) => report.audits[name]?.numericValue;
+    return {
+        score: report.categories.performance.score * 100,
+        blocking: audit('total-blocking-time'),
+        fid: audit('max-potential-fid'),
+        fcp: audit('first-contentful-paint'),
+        version: report.lighthouseVersion
+    };
+}
+
 requireSite();
 const browser = await launchChromium();
 const game = await startStaticServer(SITE_DIR, {gzip: true});
 const yardstick = await startStaticServer(YARDSTICK_DIR, {gzip: true});
-const gameRuns = [];
-const yardstickRuns = [];
-const unscaledRuns = [];
-// In turns, each page first as often as the others.
-const pages = [
-    async () => yardstickRuns.push(await yardstickRun(browser, yardstick.url)),
-    async () => unscaledRuns.push(await yardstickRun(browser, `${yardstick.url}unscaled.html`)),
-    async () => gameRuns.push(await gameRun(browser, game.url)),
-];
+const gameRuns = new Map(RATES.map((rate) => [rate, []]));
+const yardstickRuns = new Map(RATES.map((rate) => [rate, []]));
+const unscaledRuns = new Map(RATES.map((rate) => [rate, []]));
+// In turns, each page first as often as the others, at each speed.
+const pages = RATES.flatMap(
+    (rate) =>
+        [async () => yardstickRuns.get(rate).push(await yardstickRun(browser, yardstick.url, rate)),
+         async () => unscaledRuns.get(rate).push(
+             await yardstickRun(browser, `${yardstick.url}unscaled.html`, rate)),
+         async () => gameRuns.get(rate).push(await gameRun(browser, game.url, rate)),
+]);
 // Each context starts on a browser at rest: the one before has closed and what it set going
 // (a service worker caching the site, a process ending) has stopped.
 const settle = () => new Promise((done) => setTimeout(done, 300));
@@ -217,19 +271,30 @@ for (let i = 0; i < runs; i += 1) {
 }
 const rates = [...(await matchRatesInBrowser(browser)), ...matchRates()];
 await browser.close();
+const audit = await lighthouse(game.url);
 await game.close();
 await yardstick.close();
 
-const fcpGame = median(gameRuns.map((r) => r.fcp));
-const fcpYardstick = median(yardstickRuns);
-const early = [...new Set(gameRuns.flatMap((r) => ['/index.html', ...r.early]))].map(
-    (path) => (path === '/' ? '/index.html' : path));
-// The page and its code: every style sheet, script and module at the site's top but the
-// service worker, which starts after the first paint. The first paint needs the page alone.
+// What most runs fetched before their first paint; a file that only a few did is named apart.
+const all = [...gameRuns.values()].flat();
+const earlyIn = new Map();
+for (const run of all) {
+    for (const path of new Set(run.early.map((p) => (p === '/' ? '/index.html' : p))))
+        earlyIn.set(path, (earlyIn.get(path) ?? 0) + 1);
+}
+const early =
+    ['/index.html', ...[...earlyIn].filter(([, n]) => 2 * n > all.length).map(([p]) => p)];
+const earlySometimes = [...earlyIn]
+                           .filter(([p, n]) => 2 * n <= all.length && p !== '/index.html')
+                           .map(([p, n]) => `${p} (${n} of ${all.length})`);
+// The page and its code: every page, style sheet, script and module at the site's top but the
+// service worker, which starts after the first paint (windows.html: the other windows' markup).
 const code = [
     '/index.html',
     ...readdirSync(SITE_DIR)
-        .filter((name) => /\.(css|js|wasm)$/.test(name) && name !== 'sw.js')
+        .filter(
+            (name) =>
+                /\.(css|js|wasm|html)$/.test(name) && name !== 'sw.js' && name !== 'index.html')
         .map((name) => `/${name}`)
 ];
 const codeBytes = code.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
@@ -237,37 +302,65 @@ const codeBeforePaint = code.filter((path) => early.includes(path));
 const codeBeforePaintBytes =
     codeBeforePaint.reduce((sum, path) => sum + gzipSize(SITE_DIR + path.slice(1)), 0);
 const earlyOther = early.filter((path) => !code.includes(path));
-const lateness = (file) => median(gameRuns.map((r) => r.lateness[file]));
 const fmt = (v, digits = 1) => (Number.isFinite(v) ? v.toFixed(digits) : 'n/a');
+// One cell per speed.
+const cells = (figure) => RATES.map((rate) => figure(rate)).join(' | ');
+const gameFigure = (pick) => (rate) => spread(gameRuns.get(rate).map(pick));
+const ratio = (of) => (rate) =>
+    fmt(median(gameRuns.get(rate).map((r) => r.fcp)) / median(of.get(rate)), 2);
+const lateness = (file) => (rate) =>
+    `${fmt(median(gameRuns.get(rate).map((r) => r.lateness[file])))} ms`;
 
 console.log(
     `MIRUPOT in headless Chromium ${browser.version()}, medians of ${runs} fresh browser contexts`);
 console.log('');
-console.log('| measure | figure | goal |');
-console.log('|---|---|---|');
-console.log(`| navigation → first paint, game menu | ${spread(gameRuns.map((r) => r.fcp))} | |`);
-console.log(`| navigation → first paint, yardstick page | ${spread(yardstickRuns)} | |`);
-console.log(`| ratio game / yardstick | ${fmt(fcpGame / fcpYardstick, 2)} | ≤ 1.2 |`);
+console.log(
+    `| measure | ${cells((rate) => (rate === 1 ? 'full speed' : `CPU ${rate}× slower`))} | goal |`);
+console.log(`|---|${cells(() => '---')}|---|`);
+console.log(`| navigation → first paint, game menu | ${cells(gameFigure((r) => r.fcp))} | |`);
+console.log(`| navigation → first paint, yardstick page | ${
+    cells((rate) => spread(yardstickRuns.get(rate)))} | |`);
+console.log(`| ratio game / yardstick | ${cells(ratio(yardstickRuns))} | ≤ 1.2 |`);
 console.log(`| navigation → first paint, the yardstick at the layout's own size (not scaled) | ${
-    spread(unscaledRuns)} | |`);
-console.log(`| ratio game / that page | ${fmt(fcpGame / median(unscaledRuns), 2)} | |`);
-console.log(`| navigation → menu ready | ${fmt(median(gameRuns.map((r) => r.ready)))} ms | |`);
-console.log(`| code before first paint (html, css, js, wasm; gzip -9): ${
-    codeBeforePaint.join(', ')} | ${fmt(codeBeforePaintBytes / 1024)} KB | ≤ 60 KB |`);
-console.log(`| all the code, the program's included | ${fmt(codeBytes / 1024)} KB | |`);
+    cells((rate) => spread(unscaledRuns.get(rate)))} | |`);
+console.log(`| ratio game / that page | ${cells(ratio(unscaledRuns))} | |`);
+console.log(`| navigation → menu ready | ${
+    cells((rate) => `${fmt(median(gameRuns.get(rate).map((r) => r.ready)))} ms`)} | |`);
+console.log(`| total blocking time, first paint → idle (tasks over ${LONG_TASK} ms) | ${
+    cells(gameFigure((r) => r.blocking))} | ≤ 50 ms |`);
+console.log(`| longest task, first paint → idle (max potential first input delay) | ${
+    cells(gameFigure((r) => r.longest))} | ≤ ${LONG_TASK} ms |`);
 console.log(`| click on a menu button → game window drawn (first open) | ${
-    spread(gameRuns.map((r) => r.firstOpen))} | < 50 ms |`);
+    cells(gameFigure((r) => r.firstOpen))} | < 100 ms |`);
 console.log(`| click on a menu button → game window drawn (shown again) | ${
-    spread(gameRuns.map((r) => r.secondOpen))} | < 50 ms |`);
+    cells(gameFigure((r) => r.secondOpen))} | < 50 ms |`);
 console.log(`| synchronous chime returns after its buffer ends | ${
-    fmt(lateness('CLKANS.WAV'))} ms | ≤ 15 ms |`);
+    cells(lateness('CLKANS.WAV'))} | ≤ 15 ms |`);
 console.log(`| synchronous buzzer returns after its buffer ends | ${
-    fmt(lateness('BUU.WAV'))} ms | ≤ 15 ms |`);
+    cells(lateness('BUU.WAV'))} | ≤ 15 ms |`);
 console.log('');
+console.log(`code before first paint (html, css, js, wasm; gzip -9): ${
+    codeBeforePaint.join(', ')}: ${
+    fmt(codeBeforePaintBytes / 1024)} KB (goal ≤ 60 KB); all the code, the program's included: ${
+    fmt(codeBytes / 1024)} KB`);
 for (const path of code)
     console.log(`  ${path.padEnd(16)} ${fmt(gzipSize(SITE_DIR + path.slice(1)) / 1024)} KB gzip`);
 if (earlyOther.length)
     console.log(`  also fetched before the first paint: ${earlyOther.join(', ')}`);
+if (earlySometimes.length)
+    console.log(
+        `  fetched before the first paint in a few runs only: ${earlySometimes.join(', ')}`);
+console.log('');
+if (!audit)
+    console.log('Lighthouse: not installed (make web-test-deps)');
+else if (audit.error)
+    console.log(`Lighthouse failed: ${audit.error}`);
+else
+    console.log(
+        `Lighthouse ${audit.version} (mobile: simulated 4× CPU, slow network): performance ${
+            fmt(audit.score, 0)}; total blocking time ${
+            fmt(audit.blocking, 0)} ms, max potential first input delay ${
+            fmt(audit.fid, 0)} ms, first contentful paint ${fmt(audit.fcp, 0)} ms`);
 if (rates.length) {
     console.log('');
     console.log('| whole matches per second | match | matches/s |');

@@ -12,8 +12,14 @@ namespace mirupot {
 
 namespace {
 
-// Past the sound's own length, how long the end of playback may take to be reported.
-constexpr int kEndMarginMs = 150;
+// The playback gives up on its own; this only bounds the wait should its ticks be late.
+constexpr int kWaitBoundMarginMs = 100;
+// A sink that has been quiet loses the first moments of a new stream while it wakes (an idle
+// null sink 20-40 ms of it, measured; Bluetooth and HDMI outputs are known for more): a stream
+// after such a pause starts with silence, so that the loss falls on that. Sounds that follow
+// one another closely keep their pace.
+constexpr int kQuietAfterMs = 500;
+constexpr int kWakeLeadInMs = 80;
 
 }  // namespace
 
@@ -35,10 +41,15 @@ void QtSoundPlayer::play(const std::string& path, PlayMode mode) {
     if (!hasOutputDevice()) return;
     const DecodedSound* decoded = sound(path);
     if (decoded == nullptr) return;
-    auto playback = std::make_unique<SinkPlayback>(sinkFor(*decoded), *decoded);
+    const bool quiet =
+        !sinceLastSound_.isValid() || sinceLastSound_.elapsed() > lastLengthMs_ + kQuietAfterMs;
+    auto playback =
+        std::make_unique<SinkPlayback>(sinkFor(*decoded), *decoded, quiet ? kWakeLeadInMs : 0);
     if (!playback->started()) return;
+    sinceLastSound_.start();
+    lastLengthMs_ = playback->lengthMs();
     current_ = std::move(playback);
-    if (mode == PlayMode::Sync) waitForEnd(*current_, decoded->durationMs());
+    if (mode == PlayMode::Sync) waitForEnd(*current_);
 }
 
 bool QtSoundPlayer::hasOutputDevice() {
@@ -59,18 +70,17 @@ QAudioSink& QtSoundPlayer::sinkFor(const DecodedSound& sound) {
     return *sink;
 }
 
-void QtSoundPlayer::waitForEnd(const SinkPlayback& playback, int durationMs) {
-    // An end reported before the sound's length is still waited out, so the game keeps the
-    // pace of its sounds whatever the audio stack does.
+void QtSoundPlayer::waitForEnd(const SinkPlayback& playback) {
+    const int lengthMs = playback.lengthMs();
+    // Until the sound has been heard: a sink that starts late (an idle or suspended one, a
+    // headset waking up) plays it late, and the game goes on only after it. An end reported
+    // before the sound's length is still waited out, so the game keeps the pace of its sounds
+    // whatever the audio stack does.
     waiting_ = true;
     waitHoldingInput(
-        [&] {
-            return playback.failed() || (playback.over() && playback.elapsedMs() >= durationMs);
-        },
-        durationMs + kEndMarginMs);
+        [&] { return playback.failed() || (playback.over() && playback.elapsedMs() >= lengthMs); },
+        lengthMs + SinkPlayback::kGiveUpMs + kWaitBoundMarginMs);
     waiting_ = false;
-    // Left playing if the end was not reported: the stack may still be draining its buffer, and
-    // the next play stops it anyway.
 }
 
 }  // namespace mirupot

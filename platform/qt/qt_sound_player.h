@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -22,10 +24,11 @@ class SinkPlayback;
 // through a QAudioSink of each sound's rate and channels. Nothing here touches the audio stack
 // before preload() or the first play(), since opening it can take a while.
 //
-// A synchronous play holds input in a nested event loop and always comes back: at the end of the
-// sound, on an error, or at the sound's length plus a small margin, whichever comes first (the
-// sound server may report the end late, or never). Without an output device, or for a file
-// that is missing or cannot be decoded, play returns at once.
+// A synchronous play holds input in a nested event loop and always comes back: once the sound
+// server has played the sound out, on an error, or two seconds past the sound's length,
+// whichever comes first (the server may start a stream late, or never report its end). A stream
+// is kept until it has been played out, or the next play cuts it off. Without an output device,
+// or for a file that is missing or cannot be decoded, play returns at once.
 class QtSoundPlayer : public PreloadingSoundPlayer {
   public:
     QtSoundPlayer();
@@ -45,7 +48,7 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
     static bool hasOutputDevice();
     const DecodedSound* sound(const std::string& path);
     QAudioSink& sinkFor(const DecodedSound& sound);
-    void waitForEnd(const SinkPlayback& playback, int durationMs);
+    void waitForEnd(const SinkPlayback& playback);
 
     QObject owner_;  // the sinks' parent
     std::unordered_map<std::string, DecodedSound> sounds_;
@@ -54,6 +57,9 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
     // hold on input.
     std::map<SinkKey, QAudioSink*> sinks_;
     std::unique_ptr<SinkPlayback> current_;
+    // Since the last stream started, and how long it was to play.
+    QElapsedTimer sinceLastSound_;
+    std::int64_t lastLengthMs_ = 0;
     bool waiting_ = false;
 };
 

@@ -14,10 +14,6 @@ namespace {
 // the server buffers it beyond its own target length.
 constexpr int kLeadMs = 1000;
 constexpr int kFeedMs = 20;
-// Past the sound's length, when to stop a stream whose end is never reported (an idle null sink
-// reports it up to 1.7 s late, measured), so that nothing wakes the program once its sounds are
-// over: a started sink ticks every 20 ms.
-constexpr int kGiveUpMs = 2000;
 
 std::int64_t bytesOf(const DecodedSound& sound) {
     return static_cast<std::int64_t>(sound.samples.size() * sizeof(std::int16_t));
@@ -37,15 +33,16 @@ QAudioFormat SinkPlayback::formatOf(const DecodedSound& sound) {
     return format;
 }
 
-SinkPlayback::SinkPlayback(QAudioSink& sink, const DecodedSound& sound)
+SinkPlayback::SinkPlayback(QAudioSink& sink, const DecodedSound& sound, int leadInMs)
     : sound_(sound), sink_(sink) {
     input_ = sink_.start();
     if (input_ == nullptr || failedWith(sink_.error())) return;
     clock_.start();
-    const auto lead = std::min<std::int64_t>(
-        bytesOf(sound_), sink_.format().bytesForDuration(std::int64_t{kLeadMs} * 1000));
-    written_ = std::max<std::int64_t>(
-        0, input_->write(reinterpret_cast<const char*>(sound_.samples.data()), lead));
+    silence_.assign(
+        static_cast<std::size_t>(sink_.format().bytesForDuration(std::int64_t{leadInMs} * 1000)),
+        '\0');
+    lengthMs_ = leadInMs + sound_.durationMs();
+    write(sink_.format().bytesForDuration(std::int64_t{kLeadMs} * 1000));
     started_ = written_ > 0 && !failedWith(sink_.error());
     if (!started_) return;
     QObject::connect(&feeder_, &QTimer::timeout, [this] { feed(); });
@@ -64,21 +61,48 @@ bool SinkPlayback::failed() const {
 bool SinkPlayback::over() const {
     if (failed()) return true;
     const auto state = sink_.state();
-    return state == QAudio::StoppedState ||
-           (written_ == bytesOf(sound_) && state == QAudio::IdleState);
+    if (state == QAudio::StoppedState) return true;
+    return written_ == totalBytes() && state == QAudio::IdleState && playedOut();
+}
+
+bool SinkPlayback::playedOut() const {
+    // Idle alone is no proof: it means the server has mixed the last sample, which a device may
+    // still hold for its latency, and a stream stopped then is taken back from it. The stream's
+    // clock counts what has left the device; 1 ms for the two sides' rounding.
+    const std::int64_t lengthUs =
+        sink_.format().durationForBytes(static_cast<qint32>(totalBytes()));
+    return sink_.processedUSecs() >= lengthUs - 1000;
 }
 
 void SinkPlayback::feed() {
-    if (over() || clock_.elapsed() > sound_.durationMs() + kGiveUpMs) {
-        // Played out: the sink gives its stream back to the server and stops ticking.
+    if (over() || clock_.elapsed() > lengthMs_ + kGiveUpMs) {
+        // Played out, or given up: the sink gives its stream back to the server and stops
+        // ticking.
         feeder_.stop();
         sink_.stop();
         return;
     }
-    const auto wanted = std::min<std::int64_t>(bytesOf(sound_) - written_, sink_.bytesFree());
-    if (wanted <= 0) return;
-    const auto* from = reinterpret_cast<const char*>(sound_.samples.data()) + written_;
-    written_ += std::max<std::int64_t>(0, input_->write(from, wanted));
+    write(sink_.bytesFree());
+}
+
+std::int64_t SinkPlayback::totalBytes() const {
+    return static_cast<std::int64_t>(silence_.size()) + bytesOf(sound_);
+}
+
+void SinkPlayback::write(std::int64_t bytes) {
+    const auto silent = static_cast<std::int64_t>(silence_.size());
+    while (bytes > 0 && written_ < totalBytes()) {
+        const bool inLeadIn = written_ < silent;
+        const char* from =
+            inLeadIn ? silence_.data() + written_
+                     : reinterpret_cast<const char*>(sound_.samples.data()) + (written_ - silent);
+        const auto chunk = std::min(bytes, (inLeadIn ? silent : totalBytes()) - written_);
+        const auto took = input_->write(from, chunk);
+        if (took <= 0) return;
+        written_ += took;
+        bytes -= took;
+        if (took < chunk) return;
+    }
 }
 
 }  // namespace mirupot

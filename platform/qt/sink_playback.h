@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <vector>
 
 class QIODevice;
 
@@ -22,8 +23,14 @@ struct DecodedSound;
 // the sink turns idle only when the server has played everything written.
 class SinkPlayback {
   public:
-    // Starts at once. The sink and the sound must outlive the playback.
-    SinkPlayback(QAudioSink& sink, const DecodedSound& sound);
+    // Past the sound's length, when to stop a stream whose end is never reported, so that
+    // nothing wakes the program once its sounds are over: a started sink ticks every 20 ms. An
+    // idle null sink starts a new stream up to 1.7 s late (measured).
+    static constexpr int kGiveUpMs = 2000;
+
+    // Starts at once, after leadInMs of silence. The sink and the sound must outlive the
+    // playback.
+    SinkPlayback(QAudioSink& sink, const DecodedSound& sound, int leadInMs = 0);
     // Stops what is still playing.
     ~SinkPlayback();
     SinkPlayback(const SinkPlayback&) = delete;
@@ -36,17 +43,25 @@ class SinkPlayback {
     bool started() const { return started_; }
     // The sound server gave up on it, or never took it.
     bool failed() const;
-    // Everything was written and played, or failed.
+    // Everything was written and the server has played it out, or it failed, or it was given up.
     bool over() const;
     std::int64_t elapsedMs() const { return clock_.elapsed(); }
+    // The lead-in and the sound.
+    int lengthMs() const { return lengthMs_; }
 
   private:
+    bool playedOut() const;
     void feed();
+    std::int64_t totalBytes() const;
+    // Up to this many more bytes of the lead-in and then the sound, as far as the sink takes them.
+    void write(std::int64_t bytes);
 
     const DecodedSound& sound_;
     QAudioSink& sink_;
     QIODevice* input_ = nullptr;  // owned by the sink
-    std::int64_t written_ = 0;    // bytes
+    std::vector<char> silence_;
+    int lengthMs_ = 0;
+    std::int64_t written_ = 0;  // bytes, of the lead-in and the sound
     QTimer feeder_;
     QElapsedTimer clock_;
     bool started_ = false;

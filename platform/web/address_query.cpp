@@ -2,17 +2,23 @@
 
 #include <emscripten/emscripten.h>
 
-#include <array>
 #include <string>
 
 // clang-format off
-// The number of parameters; the value of dan, when it is one of them, is in out.
-EM_JS(int, js_address, (char* out, int size, int* hasDan), {
-    const params = new URLSearchParams(location.search);
-    const names = Array.from(params.keys());
-    HEAP32[hasDan >> 2] = params.has('dan') ? 1 : 0;
-    if (params.has('dan')) stringToUTF8(params.get('dan'), out, size);
-    return names.length;
+EM_JS(int, js_parameter_count, (), {
+    return Array.from(new URLSearchParams(location.search).keys()).length;
+});
+
+EM_JS(int, js_dan_count, (), { return new URLSearchParams(location.search).getAll('dan').length; });
+
+// The UTF-8 length in bytes of the index-th value of dan.
+EM_JS(int, js_dan_length, (int index), {
+    return lengthBytesUTF8(new URLSearchParams(location.search).getAll('dan')[index]);
+});
+
+// Copies it whole into out, which holds its length and a terminating zero.
+EM_JS(void, js_dan_value, (int index, char* out, int size), {
+    stringToUTF8(new URLSearchParams(location.search).getAll('dan')[index], out, size);
 });
 
 EM_JS(void, js_warn, (const char* message), { console.warn(UTF8ToString(message)); });
@@ -21,11 +27,17 @@ EM_JS(void, js_warn, (const char* message), { console.warn(UTF8ToString(message)
 namespace mirupot {
 
 PageAddress pageAddress() {
-    std::array<char, 64> value{};
-    int hasDan = 0;
     PageAddress address;
-    address.parameters = js_address(value.data(), static_cast<int>(value.size()), &hasDan);
-    if (hasDan != 0) address.dan = std::string(value.data());
+    address.parameters = js_parameter_count();
+    const int dans = js_dan_count();
+    for (int i = 0; i < dans; ++i) {
+        // The length is known, so a value with a zero byte (?dan=%00) stays whole too.
+        const int length = js_dan_length(i);
+        std::string value(static_cast<std::size_t>(length) + 1, '\0');
+        js_dan_value(i, value.data(), length + 1);
+        value.resize(static_cast<std::size_t>(length));
+        address.dans.push_back(std::move(value));
+    }
     return address;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mirupot {
 
 // What the page's address asks for (location.search).
 struct PageAddress {
     int parameters = 0;
-    std::optional<std::string> dan;  // the value of ?dan=
+    std::vector<std::string> dans;  // the value of each ?dan=, in order
 };
 PageAddress pageAddress();
 

@@ -1,7 +1,7 @@
-// The only code on the page at its first paint, inline in index.html: the menu is on the
-// screen before anything else loads. The page's code (page.js) and the program (mirupot.js,
-// mirupot.wasm) load after that paint; presses made before they have come are kept here, in
-// order, and handed over, and the defaults those presses must not have are stopped at once.
+// The only code on the page at its first paint: the menu is on the screen before anything else
+// loads. The page's code (page.js) and the program (mirupot.js, mirupot.wasm) load after that
+// paint; presses made before they have come are kept here, in order, and handed over, and the
+// defaults those presses must not have are stopped at once.
 'use strict';
 (() => {
     const doc = document;
@@ -32,6 +32,14 @@
         return kept.splice(0);
     };
 
+    // What keeps the game from starting, said in place of a menu that would ignore every press.
+    window.mirupotFailed = (why) => {
+        for (const section of doc.querySelectorAll('section.window')) section.hidden = true;
+        const box = doc.getElementById('failed');
+        box.querySelector('.why').textContent = why;
+        box.hidden = false;
+    };
+
     // Once the first paint is on the screen: code evaluated before that holds the frame back.
     // A tab opened in the background paints nothing, so a timer too.
     let loading = false;
@@ -42,6 +50,8 @@
             const script = doc.createElement('script');
             script.src = name;
             script.async = false;  // in this order
+            script.onerror = () =>
+                window.mirupotFailed(name + ' を サーバーから 読み込めませんでした。');
             doc.head.append(script);
         }
     };

@@ -12,7 +12,7 @@ int main() {
     mirupot::WebSoundPlayer sound;
     mirupot::ClockRandomSource random;
     const mirupot::PageAddress page = mirupot::pageAddress();
-    const mirupot::AddressOptions address = mirupot::readAddress(page.parameters, page.dan);
+    const mirupot::AddressOptions address = mirupot::readAddress(page.parameters, page.dans);
     if (!address.warning.empty()) mirupot::warnOnConsole(address.warning);
     mirupot::Program program(toolkit, sound, random, address.options.dans);
     program.start();

@@ -1,19 +1,30 @@
-# Writes OUTPUT from the page template TEMPLATE: the style sheet CSS and the first moments' code
-# BOOT_JS inline (without their comment lines and indentation), the window shown at start as
-# PRERENDER (run by NODE) writes it, and every picture under PICTURES as a symbol of one hidden
-# sprite, which the windows' pictures <use>: drawn in the page itself, each parsed once, with no
-# request and no image document of its own. Writes the page's code PAGE_JS, stripped the same
-# way, to PAGE_OUTPUT, with the program's event kinds and packing (PRERENDER events) written in.
-execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER}
-    OUTPUT_VARIABLE MIRUPOT_FIRST_WINDOW RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${PRERENDER} failed: ${result}")
+# Writes OUTPUT from the page template TEMPLATE: the window shown at start as PRERENDER (run by
+# NODE) writes it, and every picture under PICTURES as a symbol of one hidden sprite, which the
+# windows' pictures <use>: drawn in the page itself, each parsed once, with no request and no
+# image document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
+# the rules that place the start window's controls) and the scripts boot.js (BOOT_JS, the first
+# moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
+# events, written in): files, not inline, so that a policy allowing only the site's own scripts
+# and styles keeps them all. Comment lines and indentation are left out. And for after the first
+# paint, the other windows: their markup, one a line (windows.html), and their rules
+# (windows.css).
+function(prerender variable)
+    execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} ${ARGN}
+        OUTPUT_VARIABLE text RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${PRERENDER} ${ARGN} failed: ${result}")
+    endif()
+    set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+prerender(MIRUPOT_FIRST_WINDOW)
+prerender(window_rules css)
+prerender(other_windows windows)
+prerender(other_rules windows-css)
+prerender(page_events events)
+if(NOT page_events MATCHES "^{CLICK: ")
+    message(FATAL_ERROR "${PRERENDER} events: ${page_events}")
 endif()
-execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} events
-    OUTPUT_VARIABLE page_events RESULT_VARIABLE result)
-if(NOT result EQUAL 0 OR NOT page_events MATCHES "^{CLICK: ")
-    message(FATAL_ERROR "${PRERENDER} events failed: ${result}")
-endif()
+get_filename_component(site ${OUTPUT} DIRECTORY)
 function(read_stripped_js file variable)
     file(READ ${file} js)
     string(REGEX REPLACE "^(//[^\n]*\n)+" "" js "${js}")
@@ -21,13 +32,17 @@ function(read_stripped_js file variable)
     string(REGEX REPLACE "\n[ ]+" "\n" js "${js}")
     set(${variable} "${js}" PARENT_SCOPE)
 endfunction()
-read_stripped_js(${BOOT_JS} MIRUPOT_BOOT_JS)
+read_stripped_js(${BOOT_JS} boot_js)
+file(WRITE ${site}/boot.js "${boot_js}")
 read_stripped_js(${PAGE_JS} page_js)
 string(STRIP "${page_events}" page_events)
 string(REPLACE "@MIRUPOT_PAGE_EVENTS@" "${page_events}" page_js "${page_js}")
-file(WRITE ${PAGE_OUTPUT} "${page_js}")
-file(READ ${CSS} MIRUPOT_CSS)
-string(REGEX REPLACE "\n[ ]+" "\n" MIRUPOT_CSS "${MIRUPOT_CSS}")
+file(WRITE ${site}/page.js "${page_js}")
+file(READ ${CSS} css)
+string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
+file(WRITE ${site}/mirupot.css "${css}${window_rules}")
+file(WRITE ${site}/windows.html "${other_windows}")
+file(WRITE ${site}/windows.css "${other_rules}")
 
 file(GLOB pictures ${PICTURES}/*.svg)
 list(SORT pictures)

@@ -1,23 +1,19 @@
 #include "platform/web/window_html.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <optional>
 #include <string_view>
 
 #include "platform/picture_id.h"
 #include "platform/web/figure_svg.h"
 #include "platform/web/html_text.h"
 #include "platform/web/page_event.h"
+#include "platform/web/window_css.h"
 
 namespace mirupot {
 
 namespace {
-
-// The Windows user-interface font's size, for controls whose layout names no font.
-constexpr double kDefaultPoints = 9;
 
 void attribute(std::string& out, std::string_view name, std::string_view value) {
     out += ' ';
@@ -118,33 +114,6 @@ void appendMenuBar(std::string& out, const WindowLayout& layout) {
     out += "</nav>";
 }
 
-// Places and font sizes are numbers of layout pixels (15 twips each) in custom properties; the
-// page's CSS multiplies them by --u, the size of one layout pixel on the screen.
-void appendLength(std::string& out, std::string_view property, int twips) {
-    out += property;
-    out += ':';
-    appendPixels(out, twips);
-    out += ';';
-}
-
-void appendPlace(std::string& out, const ControlSpec& spec) {
-    appendLength(out, "--x", spec.left);
-    appendLength(out, "--y", spec.top);
-    appendLength(out, "--w", spec.width);
-    appendLength(out, "--h", spec.height);
-}
-
-long fontHundredthsOfPixel(const FontSpec& font) {
-    const double points = font.family.empty() && font.points <= 0 ? kDefaultPoints : font.points;
-    return std::lround(points * 400 / 3);  // 96 pixels to the inch, 72 points
-}
-
-void appendFont(std::string& out, const FontSpec& font) {
-    out += "--f:";
-    appendHundredths(out, fontHundredthsOfPixel(font));
-    out += ';';
-}
-
 const char* fontClass(const FontSpec& font) {
     return font.family == kGothic ? " fg" : " fp";
 }
@@ -159,23 +128,6 @@ const char* alignmentClass(Alignment alignment) {
             return " ar";
     }
     return "";
-}
-
-void appendColours(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
-                   bool opaque) {
-    out += "color:" + cssColour(spec.fore.value_or(colours::WindowText)) + ';';
-    if (opaque) out += "background-color:" + cssColour(spec.back.value_or(layout.back)) + ';';
-}
-
-// The style attribute of a control with text: place, font size and colours; the element's tag
-// is left open.
-void appendTextStyle(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
-                     bool opaque) {
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    appendColours(out, spec, layout, opaque);
-    out += '"';
 }
 
 // The start of a control's element: tag, class, name, key, accessible name, place.
@@ -202,9 +154,6 @@ void appendPicture(std::string& out, PictureId picture, const ControlSpec* sized
         out += " class=\"ctl img\"";
         attribute(out, "data-control", controlName(sized->control));
         intAttribute(out, "data-c", controlKey(sized->control));
-        out += " style=\"";
-        appendPlace(out, *sized);
-        out += '"';
     }
     if (name.empty()) {
         out += " aria-hidden=\"true\"";
@@ -280,7 +229,6 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
         }
         attribute(out, "data-after", after);
     }
-    appendTextStyle(out, spec, layout, !spec.transparent);
     out += "><span>";
     appendEscaped(out, spec.text);
     out += "</span></div>";
@@ -293,15 +241,12 @@ void appendButton(std::string& out, const ControlSpec& spec) {
     out += " type=\"button\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         attribute(out, "aria-label", name);
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendFont(out, spec.font);
-    out += "\">";
+    out += '>';
     appendEscaped(out, spec.text);
     out += "</button>";
 }
 
-void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+void appendTextBox(std::string& out, const ControlSpec& spec) {
     std::string classes = "txt";
     classes += fontClass(spec.font);
     classes += alignmentClass(spec.alignment);
@@ -314,23 +259,19 @@ void appendTextBox(std::string& out, const ControlSpec& spec, const WindowLayout
         attribute(out, "aria-live", spec.live == Live::Polite ? "polite" : "assertive");
         out += " aria-atomic=\"true\"";
     }
-    appendTextStyle(out, spec, layout, true);
     out += '>';
     appendEscaped(out, spec.text);
     out += "</div>";
 }
 
-void appendPictureBox(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+void appendPictureBox(std::string& out, const ControlSpec& spec) {
     const std::string_view name = spec.accessibleName;
     openControl(out, "div", "pic", spec);
     if (!name.empty()) {
         out += " role=\"img\"";
         attribute(out, "aria-label", name);
     }
-    out += " style=\"";
-    appendPlace(out, spec);
-    out += "background-color:" + cssColour(spec.back.value_or(layout.back));
-    out += "\">";
+    out += '>';
     appendPicture(out, spec.picture, nullptr, "");
     out += "</div>";
 }
@@ -359,10 +300,7 @@ void appendPanel(std::string& out, const ControlSpec& spec, const WindowLayout& 
                      [&](const ControlSpec& c) { return c.inside == spec.control && c.heading; });
     if (heading != layout.controls.end())
         attribute(out, "aria-labelledby", elementId(layout, heading->control));
-    out += " style=\"";
-    appendPlace(out, spec);
-    appendColours(out, spec, layout, true);
-    out += "\">";
+    out += '>';
     for (const ControlSpec& inner : layout.controls) {
         if (inner.inside == spec.control) appendControl(out, inner, layout);
     }
@@ -371,7 +309,7 @@ void appendPanel(std::string& out, const ControlSpec& spec, const WindowLayout& 
 
 // Lines as list items; a choosable list's lines are buttons (the page makes them, data-i the
 // line). Its own text stands while it has no lines.
-void appendList(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+void appendList(std::string& out, const ControlSpec& spec) {
     std::string classes = "lst";
     classes += fontClass(spec.font);
     if (spec.border) classes += " sunken";
@@ -383,7 +321,6 @@ void appendList(std::string& out, const ControlSpec& spec, const WindowLayout& l
     // A list of plain lines takes the focus itself, to be scrolled with the keys.
     out += spec.choosable ? " data-choosable=\"1\"" : " tabindex=\"0\"";
     attribute(out, "data-empty", spec.text);
-    appendTextStyle(out, spec, layout, true);
     out += "><li class=\"empty\">";
     appendEscaped(out, spec.text);
     out += "</li></ul>";
@@ -401,10 +338,10 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
             appendPicture(out, spec.picture, &spec, spec.accessibleName);
             break;
         case ControlKind::Picture:
-            appendPictureBox(out, spec, layout);
+            appendPictureBox(out, spec);
             break;
         case ControlKind::Text:
-            appendTextBox(out, spec, layout);
+            appendTextBox(out, spec);
             break;
         case ControlKind::Line:
             appendLineControl(out, spec, layout);
@@ -413,7 +350,7 @@ void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout
             appendPanel(out, spec, layout);
             break;
         case ControlKind::List:
-            appendList(out, spec, layout);
+            appendList(out, spec);
             break;
         case ControlKind::Timer:
             break;  // the page keeps timers, not elements
@@ -431,17 +368,14 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
     intAttribute(out, "data-w", static_cast<int>(layout.id));
     // A landmark named by its title bar, whose caption is the heading a screen reader jumps to.
     attribute(out, "aria-labelledby", captionId);
-    out += " style=\"background-color:" + cssColour(layout.back) + "\">";
+    out += '>';
     out += "<div class=\"titlebar\"><h1 class=\"caption\"";
     attribute(out, "id", captionId);
     out += '>';
     appendEscaped(out, layout.caption);
     out += "</h1></div>";
     appendMenuBar(out, layout);
-    out += "<div class=\"stage\"><div class=\"client\" style=\"";
-    appendLength(out, "--cw", layout.width);
-    appendLength(out, "--ch", layout.height);
-    out += "background-color:" + cssColour(layout.back) + "\">";
+    out += "<div class=\"stage\"><div class=\"client\">";
     // Drawn figures lie beneath every control.
     out += "<svg class=\"figures\" viewBox=\"0 0 ";
     appendInt(out, layout.width);

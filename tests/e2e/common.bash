@@ -43,17 +43,18 @@ start_window_manager() {
     sleep 0.5
 }
 
-# start_null_sink <work dir>: a private PulseAudio server playing into a null sink, so that
-# sounds really take their time; HOME and XDG_RUNTIME_DIR move into the work dir. Sets
-# pulse_pid; stop_null_sink ends it. Skips the test where no server can be started.
+# start_null_sink <work dir> [<sample rate>]: a private PulseAudio server playing into a null
+# sink (at its default 44.1 kHz, or the rate given), so that sounds really take their time; HOME
+# and XDG_RUNTIME_DIR move into the work dir. Sets pulse_pid; stop_null_sink ends it. Skips the
+# test where no server can be started.
 pulse_pid=
 start_null_sink() {
-    local work=$1
+    local work=$1 rate=${2:+ rate=$2}
     export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
     mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
     unset PULSE_SERVER
     pulseaudio -n --daemonize=yes --exit-idle-time=-1 --use-pid-file=yes \
-        --load=module-native-protocol-unix --load="module-null-sink sink_name=nullout" \
+        --load=module-native-protocol-unix --load="module-null-sink sink_name=nullout$rate" \
         2>"$work/pulse.log" || skip "pulseaudio does not start: $(tail -1 "$work/pulse.log")"
     for _ in $(seq 50); do
         pactl info >/dev/null 2>&1 && break
@@ -78,12 +79,14 @@ stop_null_sink() {
     if [ -n "${silence_pid:-}" ] && kill "$silence_pid" 2>/dev/null; then
         wait "$silence_pid" 2>/dev/null
     fi
+    silence_pid=
     if [ -n "$pulse_pid" ] && kill "$pulse_pid" 2>/dev/null; then
         for _ in $(seq 50); do
             kill -0 "$pulse_pid" 2>/dev/null || break
             sleep 0.1
         done
     fi
+    pulse_pid=
 }
 
 # Under X: the first visible window whose title matches.

@@ -38,6 +38,7 @@ refused '--dan takes digits 1 to 9, optionally separated by commas, not "0"' --d
 refused 'not "2 3"' --dan '2 3'
 refused 'not ""' --dan=
 refused '--dan is given more than once' --dan 2 --dan 3
+refused 'not "０"' --dan ０
 refused 'unknown argument: extra' --dan 2 extra
 
 # started <argument...>: the menu window appears, and おわる ends the program normally.
@@ -63,6 +64,9 @@ started() {
 started
 started --dan 2345
 started --dan=2,3,4,5
+# Full-width, as typed with the input method on.
+started --dan ２３４５
+started --dan=２，３
 # Qt takes its own arguments before the program sees the rest.
 started -style fusion --dan 7
 echo "PASS"

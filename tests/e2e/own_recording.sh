@@ -1,7 +1,9 @@
 #!/bin/bash
 # A teacher's own recording in place of the chime, in the formats the game's own cue never has,
 # is heard whole from the real program: "はじめる" in Form5 plays it, recorded from the monitor
-# of a private PulseAudio null sink. Skipped where no such server can be started.
+# of a private PulseAudio null sink. The sink is left idle, as a desktop's sound server leaves a
+# sink nothing plays into, so it starts each stream late. Skipped where no such server can be
+# started.
 set -u
 
 program=$(readlink -f "$1")
@@ -23,7 +25,6 @@ cleanup() {
 }
 trap cleanup EXIT
 start_null_sink "$work"
-keep_null_sink_running
 start_window_manager
 
 # The program reads its sounds from its own directory when that holds the chime.
@@ -47,14 +48,14 @@ for entry in "8-bit unsigned, 8 kHz, mono:-r 8000 -c 1 -b 8 -e unsigned-integer"
     wait_for "the menu window did not appear" visible 'VER1\.0'
     click_menu_button
     wait_for "the menu button did not open Form5" visible '２位数　×　１位数'
-    sleep 1.5 # the opening chime
+    sleep 3 # the opening chime, late on an idle sink
 
     parec --latency-msec=20 -d nullout.monitor --file-format=wav --format=s16le --rate=44100 \
         --channels=1 "$work/heard.wav" &
     recorder=$!
     sleep 0.3
     xdotool key --clearmodifiers alt+h
-    sleep 1.5
+    sleep 3
     kill -INT "$recorder"
     wait "$recorder"
     kill "$pid"
@@ -65,7 +66,7 @@ for entry in "8-bit unsigned, 8 kHz, mono:-r 8000 -c 1 -b 8 -e unsigned-integer"
         fail "sox cannot read the recording"
     heard_ms=$(soxi -D "$work/sound.wav" | awk '{ printf "%d", $1 * 1000 }')
     echo "$what: はじめる's chime heard for $heard_ms ms"
-    [ "$heard_ms" -ge $((length_ms - 30)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
+    [ "$heard_ms" -ge $((length_ms - 10)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
         problems+=("$what: heard for $heard_ms ms of $length_ms ms")
 done
 

@@ -1,13 +1,16 @@
 #!/bin/bash
 # A teacher's own recordings, in every PCM format a recorder or Audacity writes, are heard whole
-# on a real audio path (a private PulseAudio server playing into a null sink, recorded from the
-# sink's monitor), and a synchronous play holds the window for the sound's length. A broken file
+# the first time they play on a real audio path (a private PulseAudio server playing into a null
+# sink, recorded from the sink's monitor): on a sink kept running, on an idle one that starts a
+# new stream late, and on one at another rate than the recording's. A synchronous play holds the
+# window until the sound has been heard, and about its length on a running sink. A broken file
 # plays nothing and the play returns. Skipped where no such server can be started.
 set -u
 
 build=$(dirname "$1")
 probe=$build/tests/sound_probe
-margin_ms=150  # the player's allowance for a late end-of-playback report
+lead_in_ms=80  # the silence before a sound that follows a quiet spell
+give_up_ms=2000  # the player's longest wait past a sound's length for its end
 slack_ms=300   # scheduling on a busy test machine
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
@@ -15,7 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 [ -x "$probe" ] || skip "sound_probe is not built"
 need_tools pulseaudio pactl pacat parec xvfb-run dbus-run-session sox soxi
 
-inside_display 150 "" "$0" "$@"
+inside_display 280 "" "$0" "$@"
 
 work=$(mktemp -d)
 cleanup() {
@@ -23,9 +26,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-start_null_sink "$work"
-keep_null_sink_running
 
 # heard <file> <probe options...>: plays the file synchronously while the sink's monitor is
 # recorded; sets played_ms (how long the play held) and heard_ms (how much of the recording is
@@ -69,36 +69,57 @@ formats=(
 
 problems=()
 extensible=0
-for entry in "${formats[@]}"; do
-    what=${entry%%:*}
-    file="$work/CLKANS.WAV"
-    # shellcheck disable=SC2086  # the options are words
-    sox -n ${entry#*:} "$file" synth 0.4 sine 440 gain -n -3
-    # 0xfffe: WAVE_FORMAT_EXTENSIBLE, as sox writes beyond 16 bits.
-    tag=$(od -An -tx2 -j20 -N2 "$file" | tr -d ' ')
-    [ "$tag" = fffe ] && extensible=$((extensible + 1))
-    heard "$file"
-    echo "$what (format tag $tag): heard $heard_ms ms, the play held $played_ms ms"
-    [ "$heard_ms" -ge $((length_ms - 30)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
-        problems+=("$what: heard for $heard_ms ms of $length_ms ms")
-    [ -n "$played_ms" ] && [ "$played_ms" -ge $((length_ms - 20)) ] &&
-        [ "$played_ms" -le $((length_ms + margin_ms + slack_ms)) ] ||
-        problems+=("$what: the synchronous play held ${played_ms:-?} ms for a $length_ms ms sound")
-done
+# play_formats <sink> <longest hold past the sound's length, ms> <format entry...>: each format's
+# 0.4 s tone, in a probe of its own, so that each is the first sound through the audio stack.
+play_formats() {
+    local sink=$1 late_ms=$2 entry what file tag
+    shift 2
+    for entry in "$@"; do
+        what="${entry%%:*}, $sink"
+        file="$work/CLKANS.WAV"
+        # shellcheck disable=SC2086  # the options are words
+        sox -n ${entry#*:} "$file" synth 0.4 sine 440 gain -n -3
+        # 0xfffe: WAVE_FORMAT_EXTENSIBLE, as sox writes beyond 16 bits.
+        tag=$(od -An -tx2 -j20 -N2 "$file" | tr -d ' ')
+        [ "$tag" = fffe ] && extensible=$((extensible + 1))
+        heard "$file"
+        echo "$what (format tag $tag): heard $heard_ms ms, the play held $played_ms ms"
+        [ "$heard_ms" -ge $((length_ms - 10)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
+            problems+=("$what: heard for $heard_ms ms of $length_ms ms")
+        [ -n "$played_ms" ] && [ "$played_ms" -ge $((length_ms - 20)) ] &&
+            [ "$played_ms" -le $((length_ms + late_ms + slack_ms)) ] ||
+            problems+=("$what: the synchronous play held ${played_ms:-?} ms for a $length_ms ms sound")
+    done
+}
+
+# Left idle, the null sink takes a new stream only 0.8-1.7 s after it connects, and loses the
+# first few tens of milliseconds of it.
+start_null_sink "$work/idle"
+play_formats "idle sink at 44.1 kHz" $((lead_in_ms + give_up_ms)) "${formats[@]}"
+stop_null_sink
+start_null_sink "$work/idle48" 48000
+play_formats "idle sink at 48 kHz" $((lead_in_ms + give_up_ms)) "${formats[0]}" "${formats[5]}" \
+    "${formats[8]}" "${formats[10]}"
+stop_null_sink
+
+start_null_sink "$work/running"
+keep_null_sink_running
+play_formats "running sink" $((lead_in_ms + 150)) "${formats[@]}"
 [ "$extensible" -gt 0 ] || problems+=("sox wrote no WAVE_FORMAT_EXTENSIBLE header: not covered")
 
 # Only the first one through the audio stack, not preloaded, as a recording just put in place.
 sox -n -r 48000 -c 1 -b 24 "$work/late.wav" synth 0.4 sine 440 gain -n -3
 heard "$work/late.wav" --no-preload
 echo "24-bit, 48 kHz, mono, not preloaded: heard $heard_ms ms, the play held $played_ms ms"
-[ "$heard_ms" -ge $((length_ms - 30)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
+[ "$heard_ms" -ge $((length_ms - 10)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
     problems+=("not preloaded: heard for $heard_ms ms of $length_ms ms")
 
-# An asynchronous sound is cut off by the next play: 0.3 s of a 2 s recording, then 0.4 s.
+# An asynchronous sound is cut off by the next play: 0.3 s of a 2 s recording (its lead-in
+# included), then 0.4 s.
 sox -n -r 44100 -c 2 -b 24 "$work/long.wav" synth 2 sine 330 gain -n -3
 heard "$work/late.wav" --async-first 300 "$work/long.wav"
 echo "2 s, asynchronous, cut off after 0.3 s by 0.4 s: heard $heard_ms ms"
-[ "$heard_ms" -ge $((300 + length_ms - 40)) ] && [ "$heard_ms" -le $((300 + length_ms + 80)) ] ||
+[ "$heard_ms" -ge $((300 - lead_in_ms + length_ms - 40)) ] && [ "$heard_ms" -le $((300 - lead_in_ms + length_ms + 80)) ] ||
     problems+=("asynchronous 2 s cut off after 0.3 s by 0.4 s: heard for $heard_ms ms")
 
 le32() {

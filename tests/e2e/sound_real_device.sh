@@ -1,12 +1,14 @@
 #!/bin/bash
-# On a real audio path (a private PulseAudio server playing into a null sink) a synchronous
-# sound lasts about as long as its file, never hangs, and a click made meanwhile reaches the
+# On a real audio path (a private PulseAudio server playing into a null sink, left idle, so that
+# it starts each stream late) a synchronous sound lasts at least as long as its file, never hangs, and a click made meanwhile reaches the
 # window only once the sound is over. Skipped where no such server can be started.
 set -u
 
 build=$(dirname "$1")
 probe=$build/tests/sound_probe
-margin_ms=150  # the player's allowance for a late end-of-playback report
+# The player's allowance: a silent lead-in after a quiet spell, and two seconds past the sound's
+# length for a sink that starts it late or never reports its end.
+margin_ms=$((80 + 2000))
 slack_ms=500   # scheduling on a busy test machine
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"

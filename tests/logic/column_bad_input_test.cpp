@@ -117,7 +117,7 @@ class Mischief {
         const auto mark = board.toolkit.mark();
         const int roll = pick(100);
         if (roll < 45) {
-            board.answerRight();
+            if (before.product != 0) board.answerRight();
         } else if (roll < 50) {
             pressRightDigit();
         } else if (roll < 85) {
@@ -232,9 +232,11 @@ class Mischief {
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(engine); }
 
     void pressRightDigit() {
-        const std::string product = std::to_string(board.state().currentProduct);
-        const auto place = static_cast<std::size_t>(board.state().entryCount);
-        if (place < product.size()) board.press(product[place] - '0');
+        const int product = see().product;
+        if (product == 0) return;
+        const std::string digits = std::to_string(product);
+        const auto place = static_cast<std::size_t>(placesEntered(board.toolkit, board.mode));
+        if (place < digits.size()) board.press(digits[place] - '0');
     }
 
     // The written method's partial products of the problem on the board: the multiplicand times

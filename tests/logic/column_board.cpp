@@ -1,6 +1,11 @@
 #include "column_board.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
+#include <string>
 
 #include "modes/column/column_controls.h"
 
@@ -70,15 +75,60 @@ void ColumnBoard::pressNumber(int value) {
     for (const char digit : std::to_string(value)) press(digit - '0');
 }
 
+Factors problemOnShow(const RecordingToolkit& toolkit, GameMode mode) {
+    // Each place a label of one digit, blank where the number has no such place; the one-digit
+    // multiplier is shown as " 7".
+    const WindowId form = windowOf(mode);
+    const auto digits = [&](std::initializer_list<Control> places) {
+        int value = 0;
+        for (const Control place : places) {
+            const std::string text = toolkit.caption(form, place);
+            const auto digit = text.find_first_not_of(' ');
+            if (digit == std::string::npos) continue;
+            if (text.size() - digit != 1 || text[digit] < '0' || text[digit] > '9') return 0;
+            value = 10 * value + (text[digit] - '0');
+        }
+        return value;
+    };
+    const int multiplicand = digits({kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes});
+    const int multiplier =
+        mode == GameMode::TwoByTwo ? digits({kMultiplier, kMultiplierOnes}) : digits({kMultiplier});
+    if (multiplicand == 0 || multiplier == 0) return {0, 0};
+    return {multiplicand, multiplier};
+}
+
+int placesEntered(const RecordingToolkit& toolkit, GameMode mode) {
+    const WindowId form = windowOf(mode);
+    int entered = 0;
+    for (const Control place : {kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes}) {
+        if (!toolkit.caption(form, place).empty()) ++entered;
+    }
+    return entered;
+}
+
+std::string digitsToAnswer(const RecordingToolkit& toolkit, GameMode mode) {
+    const Factors factors = problemOnShow(toolkit, mode);
+    const int product = factors.multiplicand * factors.multiplier;
+    if (product == 0) {
+        ADD_FAILURE() << "no problem on show to answer; the message says \""
+                      << toolkit.caption(windowOf(mode), kMessage) << "\"";
+        return "";
+    }
+    const std::string digits = std::to_string(product);
+    const auto entered = static_cast<std::size_t>(placesEntered(toolkit, mode));
+    return entered < digits.size() ? digits.substr(entered) : "";
+}
+
+int wrongFirstDigitOf(int product) {
+    return (std::to_string(product).front() - '0') % 9 + 1;
+}
+
 void ColumnBoard::answerRight() {
-    const std::string product = std::to_string(state().currentProduct);
-    for (auto place = static_cast<std::size_t>(state().entryCount); place < product.size(); ++place)
-        press(product[place] - '0');
+    for (const char digit : digitsToAnswer(toolkit, mode)) press(digit - '0');
 }
 
 int ColumnBoard::wrongFirstDigit() const {
-    const int first = std::to_string(state().currentProduct).front() - '0';
-    return first == 9 ? 1 : first + 1;
+    return wrongFirstDigitOf(productOnShow());
 }
 
 void ColumnBoard::answerAfterMiss() {

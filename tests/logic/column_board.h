@@ -61,6 +61,15 @@ constexpr int cellOfProblemInOrder(int problem) {
     return problem % 2 == 1 ? (problem + 1) / 2 : 16 + problem / 2;
 }
 
+// What a pupil reads off a column window: the problem on show ({0, 0} while there is none),
+// how many places of the answer row show a digit, and so the product's digits still to press,
+// highest first (none, and a test failure, while no problem is on show).
+Factors problemOnShow(const RecordingToolkit& toolkit, GameMode mode);
+int placesEntered(const RecordingToolkit& toolkit, GameMode mode);
+std::string digitsToAnswer(const RecordingToolkit& toolkit, GameMode mode);
+// A nonzero digit other than the product's highest: always wrong.
+int wrongFirstDigitOf(int product);
+
 // Queue one deal pass: these problem numbers first, the rest of the 2000 draws rejected ones.
 void queueDealPass(ScriptedRandom& random, const std::array<int, 16>& order);
 
@@ -88,10 +97,16 @@ class ColumnBoard {
     bool press(int digit) { return toolkit.click(form, digitButton(digit)); }
     // Each decimal digit of the number, highest first.
     void pressNumber(int value);
-    // The product's digits from the place the entry now expects.
+    Factors problemOnShow() const { return testing::problemOnShow(toolkit, mode); }
+    int productOnShow() const {
+        const Factors factors = problemOnShow();
+        return factors.multiplicand * factors.multiplier;
+    }
+    // The digits of the product on show still missing from the answer row.
     void answerRight();
     // A wrong highest digit, then the right answer.
     void answerAfterMiss();
+    // A nonzero digit other than the highest of the product on show: always wrong.
     int wrongFirstDigit() const;
 
     std::string caption(Control control) const { return toolkit.caption(form, control); }

@@ -130,8 +130,9 @@ TEST_F(ColumnLevels, LevelOneAfterTheDrawShowsNothing) {
 
 TEST_F(ColumnLevels, LevelOneAfterAWinShowsNothing) {
     startWith({{99, 99}});
-    while (!board.won() && !board.drawn()) {
-        if (board.state().turn == Side::Left) {
+    for (int problem = 1; !board.won() && !board.drawn(); ++problem) {
+        ASSERT_LE(problem, 32) << "no end after 32 problems";
+        if (board.visible(kLeftTurnArrow)) {
             board.answerRight();
         } else {
             board.answerAfterMiss();

@@ -47,16 +47,15 @@ class WholeMatch {
 
     const MatchState& state() const { return program.gameWindow(mode)->state(); }
     bool start() { return toolkit.menu(form, MenuItem::HAJIMARI); }
-    // The digits of the product still to come, from the place the entry expects.
+    // The digits of the product on show still to come, after a wrong highest digit unless right.
     void answer(bool right) {
-        const std::string product = std::to_string(state().currentProduct);
         if (!right) {
-            const int first = product.front() - '0';
-            ASSERT_TRUE(toolkit.click(form, digitButton((first == 9 ? 1 : first + 1))));
+            const testing::Factors factors = testing::problemOnShow(toolkit, mode);
+            ASSERT_TRUE(toolkit.click(form, digitButton(testing::wrongFirstDigitOf(
+                                                factors.multiplicand * factors.multiplier))));
         }
-        for (std::size_t place = static_cast<std::size_t>(state().entryCount);
-             place < product.size(); ++place)
-            ASSERT_TRUE(toolkit.click(form, digitButton(product[place] - '0')));
+        for (const char digit : testing::digitsToAnswer(toolkit, mode))
+            ASSERT_TRUE(toolkit.click(form, digitButton(digit - '0')));
     }
     // Plays until the match is over; returns the number of problems answered.
     int playTo(Ending ending) {

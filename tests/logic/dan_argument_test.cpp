@@ -32,6 +32,11 @@ TEST(ParseDan, TakesTheDigitsOneToNineWithOrWithoutCommas) {
         {"123456789", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"23,45", {2, 3, 4, 5}},
         {"3,3", {3}},
+        // Typed with the input method on, full-width, or mixed.
+        {"２３", {2, 3}},
+        {"２，３，９", {2, 3, 9}},
+        {"2３,４", {2, 3, 4}},
+        {"１２３４５６７８９", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& c : cases) {
         const std::optional<DanSet> dans = parseDan(c.text);
@@ -42,7 +47,10 @@ TEST(ParseDan, TakesTheDigitsOneToNineWithOrWithoutCommas) {
 
 TEST(ParseDan, RefusesAnythingElse) {
     for (const std::string_view text :
-         {"", "0", "10", "2,", ",2", "2,,3", "2 3", " 2", "2;3", "a", "-2", "２", "2-5", "all"})
+         {"", "0", "10", "2,", ",2", "2,,3", "2 3", " 2", "2;3", "a", "-2", "2-5", "all",
+          // Full-width: zero, a comma alone or doubled, the ideographic blank and comma, and
+          // the bytes of a full-width digit cut short.
+          "０", "２，", "，２", "２，，３", "２　３", "２、３", "\xEF\xBC", "2\xEF\xBC\x92\xEF"})
         EXPECT_FALSE(parseDan(text).has_value()) << "\"" << text << "\"";
 }
 
@@ -58,6 +66,8 @@ TEST(CommandLineDan, NothingMeansAllNineAndDanNamesTheChosenOnes) {
         {{}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {{"--dan", "2345"}, {2, 3, 4, 5}},
         {{"--dan", "2,3,4,5"}, {2, 3, 4, 5}},
+        {{"--dan", "２３４５"}, {2, 3, 4, 5}},
+        {{"--dan=７"}, {7}},
         {{"--dan=2345"}, {2, 3, 4, 5}},
         {{"--dan=9"}, {9}},
     };
@@ -96,30 +106,45 @@ TEST(CommandLineDan, AnythingElseIsRefusedWithTheReason) {
 
 TEST(AddressDan, TheDanParameterAloneChoosesAnythingElseWarnsAndPlaysAllNine) {
     const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const std::string twos(63, '2');
     const struct {
         int parameters;
-        std::optional<std::string> dan;
+        std::vector<std::string> dan;  // every value of ?dan=
         std::vector<int> dans;
-        std::string_view warning;  // a part of it; empty: no warning
+        std::string warning;  // a part of it; empty: no warning
     } cases[] = {
-        {0, std::nullopt, all, ""},
-        {1, "2345", {2, 3, 4, 5}, ""},
-        {1, "2,3,4,5", {2, 3, 4, 5}, ""},
-        {1, "0", all, "?dan=0 names no 段"},
-        {1, "", all, "?dan= names no 段"},
-        {1, std::nullopt, all, "something other than ?dan="},
-        {2, "7", all, "something other than ?dan="},
+        {0, {}, all, ""},
+        {1, {"2345"}, {2, 3, 4, 5}, ""},
+        {1, {"2,3,4,5"}, {2, 3, 4, 5}, ""},
+        {1, {"２３"}, {2, 3}, ""},
+        {1, {twos + "3"}, {2, 3}, ""},
+        // Read whole: what comes after the 63rd byte counts as well.
+        {1, {twos + "x"}, all, "names no 段"},
+        {1, {"0"}, all, "?dan=0 names no 段"},
+        {1, {""}, all, "?dan= names no 段"},
+        // Shown as it would stand in the address.
+        {1, {std::string(1, '\0')}, all, "?dan=%00 names no 段"},
+        {1, {"2 3"}, all, "?dan=2%203 names no 段"},
+        {1, {}, all, "something other than ?dan="},
+        {2, {"7"}, all, "something other than ?dan="},
+        {2, {"2", "3"}, all, "?dan= is given 2 times"},
+        {3, {"2", "3"}, all, "something other than ?dan="},
     };
     for (const auto& c : cases) {
         const AddressOptions address = readAddress(c.parameters, c.dan);
-        EXPECT_EQ(dansOf(address.options.dans), c.dans) << c.dan.value_or("(none)");
+        const std::string what =
+            std::to_string(c.parameters) + " parameters, " + std::to_string(c.dan.size()) + " dan";
+        EXPECT_EQ(dansOf(address.options.dans), c.dans) << what;
         if (c.warning.empty()) {
-            EXPECT_EQ(address.warning, "");
+            EXPECT_EQ(address.warning, "") << what;
         } else {
             EXPECT_NE(address.warning.find(c.warning), std::string::npos) << address.warning;
             EXPECT_NE(address.warning.find("all nine are played"), std::string::npos);
         }
     }
+    // A long value is shown cut, not whole.
+    const AddressOptions longValue = readAddress(1, {std::string(5000, 'x')});
+    EXPECT_LT(longValue.warning.size(), 300u);
 }
 
 }  // namespace

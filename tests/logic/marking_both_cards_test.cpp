@@ -155,7 +155,10 @@ std::vector<std::string> chimesThenRed(WindowId form, const std::set<int>& cells
 }
 
 void answerUntil(BothCardsBoard& board, int problem) {
-    while (board.problemNumber() < problem && !board.won()) board.answerAfterMiss();
+    for (int answered = 0; board.problemNumber() < problem && !board.won(); ++answered) {
+        ASSERT_LT(answered, problem) << "problem " << board.problemNumber() << " never passes";
+        board.answerAfterMiss();
+    }
     ASSERT_EQ(board.problemNumber(), problem);
 }
 

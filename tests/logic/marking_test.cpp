@@ -31,7 +31,12 @@ constexpr int problemOfCell(int cell) {
 // `cells`, every other problem after a wrong digit, until the match ends or problem `stopBefore`
 // is on show. Returns the number of the problem whose answer won, or 0.
 int playMarking(ColumnBoard& board, const std::set<int>& cells, int stopBefore = 33) {
-    while (!board.won() && !board.drawn() && board.state().problemIndex < stopBefore) {
+    for (int answered = 0;
+         !board.won() && !board.drawn() && board.state().problemIndex < stopBefore; ++answered) {
+        if (answered == 32) {
+            ADD_FAILURE() << "problem " << board.state().problemIndex << " never passes";
+            return 0;
+        }
         const int problem = board.state().problemIndex;
         if (cells.count(cellOfProblemInOrder(problem)) != 0) {
             board.answerRight();

@@ -12,13 +12,17 @@
 #include "modes/times_table/card_fill.h"
 #include "modes/times_table/parse_dan.h"
 #include "modes/times_table/problem_order.h"
-#include "modes/times_table/times_table_numbers.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {
 namespace {
 
 using Order = std::vector<std::int16_t>;
+
+// The 36 different answers of 1 x 1 to 9 x 9.
+const std::set<int> kProducts{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 14,
+                              15, 16, 18, 20, 21, 24, 25, 27, 28, 30, 32, 35,
+                              36, 40, 42, 45, 48, 49, 54, 56, 63, 64, 72, 81};
 
 struct DanCase {
     const char* name;
@@ -120,7 +124,7 @@ TEST(DanCardFill, KeepsADrawExactlyWhenItIsAProductOfTheChosenDan) {
 
 TEST(DanCardFill, AllNineKeepTheProductsOfTheWholeTimesTables) {
     for (int value = 1; value <= 100; ++value)
-        EXPECT_EQ(DanSet::all().holdsProduct(value), isTimesTableProduct(value)) << value;
+        EXPECT_EQ(DanSet::all().holdsProduct(value), kProducts.contains(value)) << value;
 }
 
 class DanMatch : public TimesTableFixture, public ::testing::WithParamInterface<DanCase> {
@@ -232,14 +236,14 @@ TEST(DanAllNine, CardsAndOrderAreThoseOfTheWholeTimesTablesFromTheSameDraws) {
         std::vector<int> cards;
         while (cards.size() < 32) {
             const int draw = drawFrom(twin, 100);
-            if (isTimesTableProduct(draw)) cards.push_back(draw);
+            if (kProducts.contains(draw)) cards.push_back(draw);
         }
         std::vector<int> order;
         std::set<int> seen;
         for (int draw = 0; draw < 2000 || order.size() < 81; ++draw) {
             const int code = drawFrom(twin, 100);
-            if (order.size() < 81 && isProblemCode(code) && seen.insert(code).second)
-                order.push_back(code);
+            const bool problem = code >= 11 && code <= 99 && code % 10 != 0;
+            if (order.size() < 81 && problem && seen.insert(code).second) order.push_back(code);
         }
 
         ScriptedRandom random(seed);

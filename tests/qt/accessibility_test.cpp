@@ -2,6 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 #include <map>
@@ -50,46 +54,37 @@ class AccessibilityTest : public ::testing::Test {
     QtWindowToolkit toolkit;
 };
 
-TEST_F(AccessibilityTest, ControlsOfTheGameWindowsHaveJapaneseNames) {
-    struct Case {
-        WindowId window;
-        const char* control;
-        const char* name;
-    };
-    const Case cases[] = {
-        {WindowId::Form5, "Label1", "うさぎの カード 1"},
-        {WindowId::Form5, "Label16", "うさぎの カード 16"},
-        {WindowId::Form5, "Label17", "くまの カード 17"},
-        {WindowId::Form7, "Label32", "くまの カード 32"},
-        {WindowId::Form5, "Command2", "すうじ ０"},
-        {WindowId::Form5, "Command5", "すうじ ３"},
-        {WindowId::Form4, "Command11", "すうじ ９"},
-        {WindowId::Form5, "Label40", "こたえ 千のくらい"},
-        {WindowId::Form2, "Label41", "こたえ 百のくらい"},
-        {WindowId::Form5, "Label35", "こたえ 十のくらい"},
-        {WindowId::Form4, "Label36", "こたえ 一のくらい"},
-        {WindowId::Form5, "Label38", "かけられる かず 百のくらい"},
-        {WindowId::Form5, "Label34", "かけられる かず 一のくらい"},
-        {WindowId::Form5, "Label39", "かける かず"},
-        {WindowId::Form4, "Label39", "かける かず 十のくらい"},
-        {WindowId::Form4, "Label42", "かける かず 一のくらい"},
-        {WindowId::Form4, "Label43", "１だんめの こたえ 百のくらい"},
-        {WindowId::Form7, "Label33", "かけられる かず"},
-        {WindowId::Form7, "Label34", "かける かず"},
-        {WindowId::Form7, "Label35", "こたえ はじめの すうじ"},
-        {WindowId::Form7, "Text5", "メッセージ"},
-        {WindowId::Form2, "Text6", "もんだい ばんごう"},
-        {WindowId::Form5, "Image1", "うさぎの ばん"},
-        // Controls whose own text says what they are.
-        {WindowId::Form7, "Command14", "ヒント"},
-        {WindowId::Form1, "Command6", "かけ算　九九"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(windowName(c.window) + " " + c.control);
-        const auto found = reachable(c.window);
-        const auto it = found.find(c.control);
-        ASSERT_NE(it, found.end());
-        EXPECT_EQ(it->second.name, QString(c.name));
+// The names a screen reader gives every control of every window, a table kept apart from the
+// layouts (and read by the browser's test as well): a name lost or changed in the layout data
+// shows here, a control that gains one must be added to it.
+TEST_F(AccessibilityTest, EveryControlIsHeardByTheNameInTheTable) {
+    QFile file(QStringLiteral(MIRUPOT_SOURCE_DIR "/tests/screen_reader_names.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
+    ASSERT_EQ(table.size(), 5);
+    const QRegularExpression controlName(
+        QStringLiteral("^(Label|Image|Command|Text|Picture|Line|List|Panel)\\d+$"));
+    for (const WindowId window :
+         {WindowId::Form1, WindowId::Form7, WindowId::Form5, WindowId::Form2, WindowId::Form4}) {
+        const QString form = QString::fromStdString(windowName(window));
+        SCOPED_TRACE(form.toStdString());
+        const QJsonObject names = table.value(form).toObject();
+        ASSERT_FALSE(names.isEmpty());
+        const auto found = reachable(window);
+        for (auto row = names.begin(); row != names.end(); ++row) {
+            const auto it = found.find(row.key());
+            if (it == found.end()) {
+                ADD_FAILURE() << qPrintable(row.key()) << " is not reachable";
+                continue;
+            }
+            EXPECT_EQ(it->second.name, row.value().toString()) << qPrintable(row.key());
+        }
+        for (const auto& [control, heard] : found) {
+            if (!controlName.match(control).hasMatch() || heard.name.isEmpty()) continue;
+            EXPECT_TRUE(names.contains(control))
+                << qPrintable(control) << " is heard as \"" << qPrintable(heard.name)
+                << "\", which the table lacks";
+        }
     }
 }
 

@@ -46,7 +46,19 @@ class KeyboardMatchTest : public ::testing::Test {
             row += qobject_cast<QLabel*>(toolkit.control(WindowId::Form5, label))->text();
         return row;
     }
-    int product() const { return program.gameWindow(GameMode::TwoByOne)->state().currentProduct; }
+    QString label(Control control) const {
+        return qobject_cast<QLabel*>(toolkit.control(WindowId::Form5, control))->text();
+    }
+    // The product of the problem as the board shows it: the multiplicand's places, the
+    // multiplier as " 7".
+    int product() const {
+        const QString multiplicand =
+            label(kMultiplicandHundreds) + label(kMultiplicandTens) + label(kMultiplicandOnes);
+        const int factor = multiplicand.trimmed().toInt();
+        const int multiplier = label(kMultiplier).trimmed().toInt();
+        EXPECT_NE(factor * multiplier, 0) << "no problem on show";
+        return factor * multiplier;
+    }
     void typeNumber(int value, Qt::KeyboardModifiers modifiers) {
         const std::string digits = std::to_string(value);
         for (const char digit : digits)

@@ -1,10 +1,11 @@
 // What a screen reader finds on the board: the same Japanese names as the desktop gives its
 // controls, by the browser's own accessible-name computation, and the labels' current texts.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
 
 import {accessibleNode} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {BINGO_TEXT, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
+import {BINGO_TEXT, clickMenu, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -188,4 +189,74 @@ gameTest(
         const look = () => page.evaluate(
             (selector) => getComputedStyle(document.querySelector(selector)).backgroundColor, item);
         assert.equal(await look(), 'rgba(0, 0, 0, 0)');
+    });
+
+// What a screen reader hears for each control of the window on show: the name the browser
+// computes, or for a plain label its text.
+async function heardControls(page, form) {
+    const texts = await page.evaluate((form) => {
+        const texts = {};
+        const section = document.querySelector(`section.window[data-window="${form}"]`);
+        for (const element of section.querySelectorAll('.client [data-control]'))
+            texts[element.dataset.control] = element.textContent;
+        return texts;
+    }, form);
+    const heard = {};
+    for (const name of Object.keys(texts)) {
+        const ax = await page.accessible(control(form, name));
+        if (ax.ignored) continue;
+        const heardAs = ax.name !== '' ? ax.name : ax.role === 'generic' ? texts[name] : '';
+        if (heardAs !== '') heard[name] = heardAs;
+    }
+    return heard;
+}
+
+const NAMES =
+    JSON.parse(readFileSync(new URL('../screen_reader_names.json', import.meta.url), 'utf8'));
+// Shown only once a side has won, and then only the winner's picture.
+const AT_A_WIN_ONLY = ['Image9', 'Image10', 'Label37'];
+
+gameTest(
+    env, 'Every control is heard by the name in the table the desktop is checked against',
+    {routes: [SHORT_SOUNDS], timeout: 120000}, async (session) => {
+        const {page} = session;
+        const heard = {Form1: await heardControls(page, 'Form1')};
+        for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
+            const seen = {};
+            const note = async () => Object.assign(seen, await heardControls(page, form));
+            await openWindow(page, form);
+            await waitIdle(page);
+            await note();
+            // The rabbit's turn, then the bear's once the first problem is answered.
+            const first = await startMatch(page, form, {open: false});
+            await note();
+            // Form4's multiplier has two places.
+            const ones = form === 'Form4' ? await page.text(control(form, 'Label42')) : '';
+            const multiplier = Number(String(first.multiplier) + ones.trim());
+            await pressDigits(page, form, digitsOf(first.multiplicand * multiplier));
+            await waitIdle(page);
+            await note();
+            // The look back's panel over the board.
+            await clickMenu(page, form, 'FURIKAERI');
+            await waitIdle(page);
+            await note();
+            await page.click(control(form, 'Command15'));
+            await waitIdle(page);
+            if (form === 'Form5') {
+                await playToEnd(page, form);
+                await note();
+            }
+            await clickMenu(page, form, 'MENU_END');
+            await waitIdle(page);
+            heard[form] = seen;
+        }
+        for (const [form, names] of Object.entries(NAMES)) {
+            for (const [name, expected] of Object.entries(names)) {
+                if (heard[form][name] === undefined && AT_A_WIN_ONLY.includes(name)) continue;
+                assert.equal(heard[form][name], expected, `${form} ${name}`);
+            }
+            for (const [name, as] of Object.entries(heard[form]))
+                assert.ok(
+                    name in names, `${form} ${name} is heard as "${as}", which the table lacks`);
+        }
     });

@@ -69,18 +69,46 @@ gameTest(
     });
 
 gameTest(
-    env, 'An address asking for anything else is refused on the console, and all nine are played',
+    env, 'Full-width digits, as typed with the input method on, and a long value choose the 段',
     {wait: false}, async (session) => {
         const {page, journal} = session;
-        for (const query of ['?dan=0', '?dan=abc', '?level=2']) {
+        for (const [query, dans] of [
+                 ['?dan=２３', [2, 3]],
+                 ['?dan=%EF%BC%97', [7]],
+                 ['?dan=２，５', [2, 5]],
+                 [`?dan=${'2'.repeat(63)}3`, [2, 3]],
+        ]) {
+            await openAt(session, query);
+            await openWindow(page, 'Form7');
+            await waitIdle(page);
+            assert.deepEqual(await checkedDans(page), dans, query);
+            assert.deepEqual(journal.filter((line) => line.includes('all nine')), [], query);
+        }
+    });
+
+gameTest(
+    env,
+    'An address asking for anything else is refused on the console, saying what is wrong, and all nine are played',
+    {wait: false}, async (session) => {
+        const {page, journal} = session;
+        for (const [query, says] of [
+                 ['?dan=0', '?dan=0 names no 段'],
+                 ['?dan=abc', '?dan=abc names no 段'],
+                 // Read whole: the 64th byte counts.
+                 [`?dan=${'2'.repeat(63)}x`, 'names no 段'],
+                 ['?dan=%00', '?dan=%00 names no 段'],
+                 ['?dan=2&dan=3', '?dan= is given 2 times'],
+                 ['?level=2', 'something other than ?dan='],
+                 ['?dan=2&level=2', 'something other than ?dan='],
+        ]) {
             await openAt(session, query);
             await openWindow(page, 'Form7');
             await waitIdle(page);
             assert.deepEqual(await checkedDans(page), [1, 2, 3, 4, 5, 6, 7, 8, 9], query);
-            assert.ok(
-                journal.some(
-                    (line) => line.startsWith('mirupot: ') && line.includes('all nine are played')),
-                `${query}: no word on the console`);
+            const words = journal.filter(
+                (line) => line.startsWith('mirupot: ') && line.includes('all nine are played'));
+            assert.equal(words.length, 1, `${query}: ${JSON.stringify(words)}`);
+            assert.ok(words[0].includes(says), `${query}: "${words[0]}" does not say "${says}"`);
             journal.length = 0;
         }
     });

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {control, openWindow, startMatch, waitIdle} from './support/game.mjs';
+import {clickMenu, control, openWindow, startMatch, waitIdle, win} from './support/game.mjs';
 
 const env = siteAndBrowser();
 
@@ -201,3 +201,92 @@ for (const [what, width, height, deviceScaleFactor] of [
             }
         });
 }
+
+// The classroom display's full screen, from the menu bar's button or F11, and back by the same
+// or by Esc, in the menu and in a game window.
+for (const {form, enter, leave} of
+         [{form: 'Form1', enter: 'button', leave: 'button'},
+          {form: 'Form5', enter: 'F11', leave: 'F11'},
+          {form: 'Form7', enter: 'button', leave: 'Escape'},
+]) {
+    gameTest(env, `${form}: full screen by ${enter}, back by ${leave}`, {}, async (session) => {
+        const {page} = session;
+        if (form !== 'Form1') {
+            await openWindow(page, form);
+            await waitIdle(page);
+        }
+        const button = `${win(form)} button.fullscreen`;
+        assert.ok(await page.visible(button), 'the full-screen button shows');
+        const press = async (how) => {
+            if (how === 'button')
+                await page.click(button);
+            else
+                await page.press(how);
+        };
+        const inFullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
+        await press(enter);
+        await page.waitForFunction(
+            () => document.fullscreenElement === document.documentElement, null, {timeout: 5000});
+        const screen = await page.evaluate(() => [window.innerWidth, screen.width]);
+        assert.equal(screen[0], screen[1], 'the page is as wide as the screen');
+        await press(leave);
+        await page.waitForFunction(
+            () => document.fullscreenElement === null, null, {timeout: 5000});
+        assert.equal(await inFullScreen(), false);
+    });
+}
+
+// A narrow window (a phone's split screen, a side panel): every item of every menu bar, the
+// full-screen button included, and of its drop-down menus is on the screen, apart from the others,
+// and takes a press.
+gameTest(
+    env, 'at 200 px wide every menu item is on the screen and takes a press', {
+        viewport: {width: 200, height: 400},
+        beyond: {webkit: 'MiniBrowser\'s window is no narrower than about 300 px (its tool bar)'},
+    },
+    async (session) => {
+        const {page} = session;
+        const onScreen = async (form, selector) => {
+            const boxes = [];
+            for (const item of await page.all(`${win(form)} ${selector}`)) {
+                // Items of another window's menus are there, hidden.
+                if (!(await page.visible(item))) continue;
+                const label = (await page.attribute(item, 'aria-label')) ?? (await page.text(item));
+                const box = await page.box(item);
+                assert.ok(
+                    box.x >= 0 && box.y >= 0 && box.x + box.width <= 200 + 0.5 &&
+                        box.y + box.height <= 400 + 0.5,
+                    `${form} ${label}: ${JSON.stringify(box)} off the 200×400 screen`);
+                for (const other of boxes) {
+                    const apart = box.x >= other.box.x + other.box.width - 0.5 ||
+                        other.box.x >= box.x + box.width - 0.5 ||
+                        box.y >= other.box.y + other.box.height - 0.5 ||
+                        other.box.y >= box.y + box.height - 0.5;
+                    assert.ok(apart, `${form} ${label} covers ${other.label}`);
+                }
+                boxes.push({label, box});
+            }
+            assert.ok(boxes.length > 0, `${form}: no ${selector}`);
+        };
+        await onScreen('Form1', 'nav.menubar > button');
+        for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
+            await openWindow(page, form);
+            await waitIdle(page);
+            await onScreen(form, 'nav.menubar > button, nav.menubar > .dropdown-host > button');
+            for (const host of await page.all(`${win(form)} nav.menubar .dropdown-host`)) {
+                if (!(await page.visible(host))) continue;
+                await page.click(`${host} > button`);
+                await onScreen(form, 'nav.menubar .dropdown:not([hidden]) > button');
+                await page.press('Escape');
+            }
+            // The last item, the full screen's, still takes a trusted press.
+            await page.click(`${win(form)} button.fullscreen`);
+            await page.waitForFunction(
+                () => document.fullscreenElement !== null, null, {timeout: 5000});
+            await page.press('F11');
+            await page.waitForFunction(
+                () => document.fullscreenElement === null, null, {timeout: 5000});
+            await clickMenu(page, form, 'MENU_END');
+            await waitIdle(page);
+        }
+    });

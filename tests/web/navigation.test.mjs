@@ -4,9 +4,10 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
+import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
 import {heldUntil} from './support/routes.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
@@ -85,6 +86,26 @@ gameTest(
         const board = await readBoard(page, 'Form5');
         assert.equal(board.counter, '*****');
         assert.ok(await page.visible(control('Form5', 'Command2')));
+    });
+
+// After a win the digit buttons are gone, and so is what the keys would press: the last
+// problem stays open for the game, so a key let through would be judged against it.
+gameTest(
+    env, 'after a win the digit keys press nothing: no sound, no change on the board',
+    {routes: [SHORT_SOUNDS], timeout: 120000}, async (session) => {
+        const {page} = session;
+        await startMatch(page, 'Form5');
+        const {winner} = await playToEnd(page, 'Form5');
+        assert.notEqual(winner, null, 'a side won');
+        assert.ok(!(await page.visible(control('Form5', 'Command2'))), 'digit buttons hidden');
+        const before = await readWindow(page, 'Form5');
+        const journalBefore = session.journal.length;
+        for (const key of ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9']) {
+            await page.press(key);
+            await waitIdle(page);
+        }
+        assert.deepEqual(session.journal.slice(journalBefore), [], 'nothing seen or heard');
+        assert.deepEqual(await readWindow(page, 'Form5'), before);
     });
 
 gameTest(

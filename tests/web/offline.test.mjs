@@ -122,3 +122,57 @@ gameTest(env, 'two tabs of the game each keep their own match', {}, async (sessi
     assert.deepEqual(
         thereNow.cells.map((cell) => cell.number), there.cells.map((cell) => cell.number));
 });
+
+// The network gone just as the first visit's service worker starts to install: the menu shows,
+// nothing is kept. Once the network is back the page tries again, and from then on the game
+// starts offline.
+gameTest(
+    env,
+    'a first visit cut short by the network keeps the game for offline use once the network is back',
+    {wait: false, beyond: {webkit: 'WebDriver cannot take the network away (navigator.onLine)'}},
+    async (session) => {
+        const {page, server} = session;
+        let cut = false;
+        server.drop = (path) => {
+            if (path === '/sw.js') {
+                cut = true;
+                return false;
+            }
+            return cut;
+        };
+        await showMenu(page, session.url);
+        // Until the page says so, for 15 s at most.
+        const until = async (what, pageFunction) => {
+            for (const end = Date.now() + 15000; !(await page.evaluate(pageFunction));) {
+                if (Date.now() > end) assert.fail(what);
+                await new Promise((done) => setTimeout(done, 100));
+            }
+        };
+        // The page asks for its service worker a moment after the menu is ready; from then on
+        // the server answers nothing, and the browser is told it is offline.
+        for (const end = Date.now() + 15000; !cut;) {
+            if (Date.now() > end) assert.fail('the service worker was never asked for');
+            await new Promise((done) => setTimeout(done, 50));
+        }
+        await session.setOffline(true);
+        // Time for its install to fail.
+        await new Promise((done) => setTimeout(done, 1000));
+        await until('the cut-short install left a service worker', async () => {
+            const registration = await navigator.serviceWorker.getRegistration();
+            return !registration && !navigator.serviceWorker.controller;
+        });
+
+        server.drop = () => false;
+        await session.setOffline(false);
+        await until(
+            'no service worker installed once the network was back',
+            async () =>
+                (await navigator.serviceWorker.getRegistration())?.active?.state === 'activated');
+
+        await server.close();
+        await session.setOffline(true);
+        await page.reload();
+        await page.waitFor('html[data-ready="1"]', {state: 'attached', timeout: 15000});
+        const board = await startMatch(page, 'Form5');
+        assert.equal(board.counter, '1');
+    });

@@ -1,11 +1,15 @@
 // Sounds among the screen changes: autoplay, input held during a synchronous sound, a tab hidden
 // during a sound, and sound files that are missing, corrupt or cut off by the network.
 import assert from 'node:assert/strict';
+import {test} from 'node:test';
 
-import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitCentres, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
+import {centreOf} from './support/devtools.mjs';
+import {gameTest, siteAndBrowser, skipWhere} from './support/fixture.mjs';
+import {clickMenu, control, digitCentres, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, SITE_DIR, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
 import {assertNoOverlap, soundLines, untilLine} from './support/journal.mjs';
+import {clickAt, launchPlainChromium, openPlainTab} from './support/plain_chromium.mjs';
 import {answer, cutOff} from './support/routes.mjs';
+import {startStaticServer} from './support/static_server.mjs';
 
 const env = siteAndBrowser();
 
@@ -81,40 +85,96 @@ gameTest(
         assertNoOverlap(soundLines(lines));
     });
 
-gameTest(
-    env, 'a tab hidden and frozen during a sound comes back to the match as it was, not stuck',
-    {beyond: {webkit: 'no way to freeze a page (the frozen state of the Page Lifecycle)'}},
-    async (session) => {
-        const {page, journal} = session;
-        const {context} = session.chromium;
-        const board = await startMatch(page, 'Form5');
-        const product = board.multiplicand * board.multiplier;
-        const from = journal.length;
-        await pressDigit(page, 'Form5', wrongFirstDigit(product));
-        await untilLine(journal, 'mirupot: play BUU.WAV sync', {from});
+// The board of Form5 as the pupil sees it, read in the page.
+const FORM5_BOARD = `(() => {
+    const text = (name) => document.querySelector(
+        'section.window[data-window="Form5"] .client [data-control="' + name + '"]').textContent;
+    const cells = [];
+    for (let i = 1; i <= 32; i += 1) cells.push(text('Label' + i).trim());
+    return {
+        message: text('Text5'),
+        counter: text('Text6').trim(),
+        multiplicand: Number(text('Label38') + text('Label33') + text('Label34')),
+        multiplier: Number(text('Label39')),
+        cells,
+    };
+})()`;
 
-        // Another tab comes to the front; the browser freezes the hidden one for a while.
-        const other = await context.newPage();
-        await other.goto(session.url);
-        await other.bringToFront();
-        const cdp = await context.newCDPSession(session.chromium.page);
-        await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
-        await new Promise((done) => setTimeout(done, 1500));
-        await cdp.send('Page.setWebLifecycleState', {state: 'active'});
-        await page.bringToFront();
-        await other.close();
+// Over a plain DevTools connection: playwright would keep the page 'visible'.
+test(
+    'a tab really hidden, then frozen, during a sound comes back to the match as it was, not stuck',
+    {
+        timeout: 60000,
+        skip:
+            skipWhere({webkit: 'no way to freeze a page (the frozen state of the Page Lifecycle)'}),
+    },
+    async () => {
+        const server = await startStaticServer(SITE_DIR);
+        const browser = await launchPlainChromium();
+        let tab;
+        try {
+            tab = await openPlainTab(browser, server.url);
+            const {cdp, journal, evaluate} = tab;
+            // Until the page says so; asked in the page, which may still be loading.
+            const until = async (what, expression) => {
+                for (const end = Date.now() + 15000;
+                     !(await evaluate(expression).catch(() => false));) {
+                    if (Date.now() > end) assert.fail(what);
+                    await new Promise((done) => setTimeout(done, 20));
+                }
+            };
+            await until('the menu never came', 'document.documentElement.dataset.ready === "1"');
+            const click = async (selector) => clickAt(cdp, await centreOf(cdp, selector));
+            const idle = () =>
+                until('the page never went idle', 'document.documentElement.dataset.idle === "1"');
+            await click('section[data-window="Form1"] [data-control="Command14"]');
+            await until(
+                'Form5 did not open',
+                'document.querySelector(\'section[data-window="Form5"]\').classList.contains("front")');
+            await idle();
+            await click('section[data-window="Form5"] nav.menubar button[data-menu="HAJIMARI"]');
+            await idle();
+            const board = await evaluate(FORM5_BOARD);
+            assert.equal(board.counter, '1');
+            const product = board.multiplicand * board.multiplier;
+            const digit = (d) => `section[data-window="Form5"] [data-control="Command${d + 2}"]`;
 
-        await untilLine(journal, 'mirupot: end BUU.WAV', {from, timeout: 5000});
-        await waitIdle(page, 5000);
-        const back = await readBoard(page, 'Form5');
-        assert.match(back.message, FIRST_PROMPT);
-        assert.deepEqual(back.cells, board.cells, 'cards unchanged');
-        assert.deepEqual(
-            [back.multiplicand, back.multiplier, back.counter],
-            [board.multiplicand, board.multiplier, '1']);
-        await pressDigits(page, 'Form5', digitsOf(product));
-        await waitIdle(page);
-        assert.equal((await readBoard(page, 'Form5')).counter, '2');
+            const from = journal.length;
+            await click(digit(wrongFirstDigit(product)));
+            await untilLine(journal, 'mirupot: play BUU.WAV sync', {from});
+            // Another tab comes to the front of the window: this one is hidden, and then the
+            // browser freezes it for a while.
+            const {targetId: other} = await browser.send('Target.createTarget', {url: server.url});
+            await until('the tab was not hidden', 'document.visibilityState === "hidden"');
+            await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
+            await new Promise((done) => setTimeout(done, 1500));
+            await cdp.send('Page.setWebLifecycleState', {state: 'active'});
+            assert.equal(await evaluate('document.visibilityState'), 'hidden');
+            await browser.send('Target.activateTarget', {targetId: tab.targetId});
+            await browser.send('Target.closeTarget', {targetId: other});
+            await until(
+                'the tab did not come back to the front', 'document.visibilityState === "visible"');
+
+            await untilLine(journal, 'mirupot: end BUU.WAV', {from, timeout: 5000});
+            await idle();
+            const back = await evaluate(FORM5_BOARD);
+            assert.match(back.message, FIRST_PROMPT);
+            assert.deepEqual(back.cells, board.cells, 'cards unchanged');
+            assert.deepEqual(
+                [back.multiplicand, back.multiplier, back.counter],
+                [board.multiplicand, board.multiplier, '1']);
+            for (const d of digitsOf(product)) await click(digit(d));
+            await idle();
+            assert.equal((await evaluate(FORM5_BOARD)).counter, '2');
+        } catch (error) {
+            if (tab)
+                error.message +=
+                    `\n--- the page's journal, last lines:\n${tab.journal.slice(-25).join('\n')}`;
+            throw error;
+        } finally {
+            await browser.close();
+            await server.close();
+        }
     });
 
 // The recorded words that read the problem a × b out.

@@ -50,16 +50,26 @@ function withScript(html, script, policy) {
 }
 
 // Starts serving `folder`. With gzip, compressible files go out gzip-encoded when the browser
-// asks for it (as most web servers are set up). `routes` ([RegExp, handler] pairs, tried on the
-// path in order) answer in place of the files: handler(request, response, serveFile). `inject`
-// is the text of a script put into every page. Resolves to { url, close, requests }: requests
-// lists every path asked for, in order.
-export async function startStaticServer(folder, {gzip = false, routes = [], inject = null} = {}) {
+// asks for it (as most web servers are set up). `headers` go with every answer (a school's
+// policy); `answer(path)` may stand in for the folder, as a wrongly set up server would: it
+// returns (or promises) {status, type, body} for that path, or nothing to serve the file.
+// `routes` ([RegExp, handler] pairs, tried on the path in order) answer in place of the files:
+// handler(request, response, serveFile). `inject` is the text of a script put into every page.
+// Resolves to { url, close, requests, drop }: requests lists every path asked for, in order;
+// drop, when set, which of them get no answer.
+export async function startStaticServer(
+    folder, {gzip = false, headers: always = {}, answer, routes = [], inject = null} = {}) {
     const root = resolve(folder);
     const requests = [];
     const gzipped = new Map();
+    const control = {drop: () => false};
     const server = createServer(async (request, response) => {
         requests.push(request.url);
+        // The network gone: the connection drops without an answer.
+        if (control.drop(request.url)) {
+            request.socket.destroy();
+            return;
+        }
         const path = request.url.split('?')[0];
         const route = routes.find(([pattern]) => pattern.test(path));
         if (route) {
@@ -73,19 +83,25 @@ export async function startStaticServer(folder, {gzip = false, routes = [], inje
             response.writeHead(405).end();
             return;
         }
+        const special = answer && (await answer(request.url.split('?')[0]));
+        if (special) {
+            response.writeHead(special.status ?? 200, {...always, 'Content-Type': special.type});
+            response.end(request.method === 'HEAD' ? undefined : special.body);
+            return;
+        }
         if (inject !== null && request.url.split('?')[0] === INJECTED_PATH) {
-            response.writeHead(200, {'Content-Type': 'text/javascript; charset=utf-8'});
+            response.writeHead(200, {...always, 'Content-Type': 'text/javascript; charset=utf-8'});
             response.end(inject);
             return;
         }
         const file = fileFor(root, request.url);
         const info = file && (await stat(file).catch(() => null));
         if (!info || !info.isFile()) {
-            response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found');
+            response.writeHead(404, {...always, 'Content-Type': 'text/plain'}).end('not found');
             return;
         }
         const type = typeOf(file);
-        const headers = {'Content-Type': type, 'Cache-Control': 'no-cache'};
+        const headers = {...always, 'Content-Type': type, 'Cache-Control': 'no-cache'};
         if (inject !== null && type.startsWith('text/html')) {
             const policy = 'Content-Security-Policy' in headers;
             const body = Buffer.from(withScript(await readFile(file, 'utf8'), inject, policy));
@@ -123,6 +139,8 @@ export async function startStaticServer(folder, {gzip = false, routes = [], inje
     return {
         url: `http://127.0.0.1:${port}/`,
         requests,
+        // Set to a function of the request's path that says which requests meet no network.
+        set drop(which) { control.drop = which; },
         close: () => new Promise((done) => {
             server.closeAllConnections();
             server.close(() => done());
