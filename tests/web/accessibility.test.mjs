@@ -218,7 +218,8 @@ const AT_A_WIN_ONLY = ['Image9', 'Image10', 'Label37'];
 
 gameTest(
     env, 'Every control is heard by the name in the table the desktop is checked against',
-    {routes: [SHORT_SOUNDS], timeout: 120000}, async (session) => {
+    // Some hundred reads of the page per window: over WebDriver, each a round trip of its own.
+    {routes: [SHORT_SOUNDS], timeout: 300000}, async (session) => {
         const {page} = session;
         const heard = {Form1: await heardControls(page, 'Form1')};
         for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
