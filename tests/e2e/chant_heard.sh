@@ -19,12 +19,7 @@ need_tools pulseaudio pactl pacat parec xvfb-run dbus-run-session sox soxi
 
 inside_display 150 "" "$0" "$@"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_null_sink
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_sound_work_dir
 
 start_null_sink "$work"
 keep_null_sink_running

@@ -75,6 +75,13 @@ keep_null_sink_running() {
     sleep 2.5
 }
 
+# make_sound_work_dir: a private folder in $work for a sound test, removed with its null sink
+# when the script exits.
+make_sound_work_dir() {
+    work=$(mktemp -d)
+    trap 'stop_null_sink; rm -rf "$work"' EXIT
+}
+
 stop_null_sink() {
     if [ -n "${silence_pid:-}" ] && kill "$silence_pid" 2>/dev/null; then
         wait "$silence_pid" 2>/dev/null

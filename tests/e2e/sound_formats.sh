@@ -20,12 +20,7 @@ need_tools pulseaudio pactl pacat parec xvfb-run dbus-run-session sox soxi
 
 inside_display 280 "" "$0" "$@"
 
-work=$(mktemp -d)
-cleanup() {
-    stop_null_sink
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_sound_work_dir
 
 # heard <file> <probe options...>: plays the file synchronously while the sink's monitor is
 # recorded; sets played_ms (how long the play held) and heard_ms (how much of the recording is

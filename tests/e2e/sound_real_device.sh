@@ -16,12 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
 [ -x "$probe" ] || skip "sound_probe is not built"
 need_tools pulseaudio pactl xvfb-run dbus-run-session xdotool sox soxi
 
-work=$(mktemp -d)
-cleanup() {
-    stop_null_sink
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_sound_work_dir
 
 start_null_sink "$work"
 
