@@ -112,10 +112,12 @@ QWidget* makeTextBox(const ControlSpec& spec, const WindowLayout& layout, QWidge
     return box;
 }
 
-QWidget* makePicture(const ControlSpec& spec, const WindowLayout& layout, QWidget* parent) {
+QWidget* makePicture(const ControlSpec& spec, const WindowLayout& layout, double scale,
+                     QWidget* parent) {
     const bool pictureBox = spec.control.kind == ControlKind::Picture;
-    return new PictureView(
-        spec.picture, pictureBox ? std::optional(backOf(spec, layout)) : std::nullopt, 1, parent);
+    return new PictureView(spec.picture,
+                           pictureBox ? std::optional(backOf(spec, layout)) : std::nullopt, scale,
+                           parent);
 }
 
 }  // namespace
@@ -135,7 +137,7 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
             break;
         case ControlKind::Image:
         case ControlKind::Picture:
-            widget = makePicture(spec, layout, clientArea);
+            widget = makePicture(spec, layout, scale, clientArea);
             break;
         case ControlKind::Line:
             widget = new LineView({spec.x1(), spec.y1()}, {spec.x2(), spec.y2()}, foreOf(spec),

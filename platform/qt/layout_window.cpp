@@ -9,16 +9,18 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/qt/board_scale.h"
 #include "platform/qt/choice_list.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/early_task.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/panel_view.h"
+#include "platform/qt/picture_render.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -37,19 +39,19 @@ char digitOfKey(const QKeyEvent& event) {
     return static_cast<char>('0' + (event.key() - Qt::Key_0));
 }
 
+// The program's icon at the sizes desktops ask for. Its rendering starts with the first window
+// and runs on another thread while that window is built; the window needs it before it is shown.
+EarlyTask<std::vector<QImage>>& programIconImages() {
+    static EarlyTask<std::vector<QImage>> images([] {
+        return renderPicture(PictureId::ProgramIcon,
+                             {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}});
+    });
+    return images;
+}
+
 QIcon programIcon() {
-    QSvgRenderer renderer(QStringLiteral(":/pictures/") +
-                          toQString(pictureFileName(PictureId::ProgramIcon)));
     QIcon icon;
-    if (!renderer.isValid()) return icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (const QImage& image : programIconImages().get()) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
@@ -59,9 +61,7 @@ LayoutWindow::LayoutWindow(const WindowLayout& layout, InputGate& gate, double s
     : layout_(layout), id_(layout.id), scale_(scale), gate_(gate) {
     setObjectName(QString::fromStdString(windowName(layout.id)));
     setWindowTitle(toQString(layout.caption));
-    // Rendered once for all five windows.
-    static const QIcon icon = programIcon();
-    setWindowIcon(icon);
+    programIconImages();
 
     bar_ = new QMenuBar(this);
     bar_->setFont(layoutFont({}, scale));
@@ -79,6 +79,10 @@ LayoutWindow::LayoutWindow(const WindowLayout& layout, InputGate& gate, double s
     setMinimumSize(toPixels(layout.width, kSmallest),
                    menuBarHeight() + toPixels(layout.height, kSmallest));
     placeOnScreen(layout, scale);
+
+    // Made once for all five windows.
+    static const QIcon icon = programIcon();
+    setWindowIcon(icon);
 }
 
 QWidget* LayoutWindow::control(Control control) const {

@@ -16,6 +16,7 @@
 #include "platform/clock_random_source.h"
 #include "platform/qt/board_scale.h"
 #include "platform/qt/deferred_sound_player.h"
+#include "platform/qt/font_config_warm_up.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_window_toolkit.h"
@@ -64,6 +65,7 @@ class AfterFirstGameWindowPaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    mirupot::FontConfigWarmUp fontConfig;
     // Takes out the arguments that are Qt's own (-platform, -style, ...).
     QApplication application(argc, argv);
     const mirupot::CommandLine commandLine =
@@ -76,6 +78,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("mirupot");
     // Lets desktop shells match the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName("io.github.mirupot.Mirupot");
+    fontConfig.wait();
     mirupot::installFonts();
     mirupot::installWidgetStyle();
 

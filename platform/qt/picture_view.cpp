@@ -1,53 +1,66 @@
 #include "platform/qt/picture_view.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <map>
+#include <memory>
+#include <optional>
 #include <tuple>
 
-#include "platform/qt/qt_text.h"
-#include "platform/qt/twips.h"
+#include "platform/qt/early_task.h"
+#include "platform/qt/picture_render.h"
 
 namespace mirupot {
 
 namespace {
 
 // Every picture is shown by several controls in several windows; each is rendered from its SVG
-// once per size and pixel ratio, not on every paint.
+// once per scale and pixel ratio, not on every paint. A view asks for its picture when it is
+// made, so that the rendering may run on another thread while the window is still being built;
+// the first paint takes the image.
 class PictureCache {
   public:
-    QSize naturalSize(PictureId picture) {
-        if (const auto found = natural_.find(picture); found != natural_.end())
-            return found->second;
-        return natural_[picture] = QSvgRenderer(resourcePath(picture)).defaultSize();
+    void prepare(PictureId picture, double scale, qreal pixelRatio) {
+        Entry& entry = entries_[{picture, scale, pixelRatio}];
+        if (entry.pixmap || entry.image) return;
+        entry.image = std::make_unique<EarlyTask<QImage>>(
+            [=] { return renderPictureAtScale(picture, scale, pixelRatio); });
     }
 
-    const QPixmap& rendered(PictureId picture, QSize size, qreal pixelRatio) {
-        const auto key = std::make_tuple(picture, size.width(), size.height(), pixelRatio);
-        if (const auto found = rendered_.find(key); found != rendered_.end()) return found->second;
-        QPixmap pixmap(size * pixelRatio);
-        pixmap.fill(Qt::transparent);
-        {
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QSvgRenderer(resourcePath(picture)).render(&painter, QRectF(QPointF(), pixmap.size()));
+    const QPixmap& pixmap(PictureId picture, double scale, qreal pixelRatio) {
+        Entry& entry = entries_[{picture, scale, pixelRatio}];
+        if (!entry.pixmap) {
+            entry.pixmap =
+                QPixmap::fromImage(entry.image ? std::move(entry.image->get())
+                                               : renderPictureAtScale(picture, scale, pixelRatio));
+            entry.image.reset();
         }
-        pixmap.setDevicePixelRatio(pixelRatio);
-        return rendered_[key] = pixmap;
+        return *entry.pixmap;
+    }
+
+    // Drops the renderings not begun and waits for those under way.
+    void settle() {
+        for (auto& [key, entry] : entries_) entry.image.reset();
     }
 
   private:
-    static QString resourcePath(PictureId picture) {
-        return QStringLiteral(":/pictures/") + toQString(pictureFileName(picture));
-    }
+    struct Entry {
+        std::unique_ptr<EarlyTask<QImage>> image;
+        std::optional<QPixmap> pixmap;
+    };
 
-    std::map<PictureId, QSize> natural_;
-    std::map<std::tuple<PictureId, int, int, qreal>, QPixmap> rendered_;
+    std::map<std::tuple<PictureId, double, qreal>, Entry> entries_;
 };
 
 PictureCache& pictureCache() {
     static PictureCache cache;
+    // No rendering may outlive the application: Qt's resources and fonts go with it.
+    static const bool settled = [] {
+        qAddPostRoutine([] { cache.settle(); });
+        return true;
+    }();
+    (void)settled;
     return cache;
 }
 
@@ -55,7 +68,9 @@ PictureCache& pictureCache() {
 
 PictureView::PictureView(PictureId picture, std::optional<QColor> back, double scale,
                          QWidget* parent)
-    : QWidget(parent), picture_(picture), back_(back), scale_(scale) {}
+    : QWidget(parent), picture_(picture), back_(back), scale_(scale) {
+    if (picture_ != PictureId::None) pictureCache().prepare(picture_, scale_, devicePixelRatioF());
+}
 
 void PictureView::setPicture(PictureId picture) {
     if (picture == picture_) return;
@@ -72,12 +87,8 @@ void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (back_) painter.fillRect(rect(), *back_);
     if (picture_ == PictureId::None) return;
-    // The artwork's own size is in pixels at 15 twips each, like the layouts' places.
-    const QSize natural = pictureCache().naturalSize(picture_);
-    if (natural.isEmpty()) return;
-    const QSize size(toPixels(natural.width() * kTwipsPerPixel, scale_),
-                     toPixels(natural.height() * kTwipsPerPixel, scale_));
-    painter.drawPixmap(QPoint(0, 0), pictureCache().rendered(picture_, size, devicePixelRatioF()));
+    const QPixmap& pixmap = pictureCache().pixmap(picture_, scale_, devicePixelRatioF());
+    if (!pixmap.isNull()) painter.drawPixmap(QPoint(0, 0), pixmap);
 }
 
 }  // namespace mirupot

@@ -59,6 +59,10 @@ class WidgetStyle : public QProxyStyle {
 void installWidgetStyle() {
     // The application owns its style.
     QApplication::setStyle(new WidgetStyle);
+    // Each window's menu bar belongs to its layout, above the board, even on a desktop that
+    // offers a global menu; a bar that may go native asks the session bus about such a menu,
+    // and waits for the answer, before the first window can be made.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
 }  // namespace mirupot

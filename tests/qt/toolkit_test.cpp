@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,6 +98,30 @@ TEST_F(ToolkitTest, EveryWindowHasItsClientAreaCaptionAndPlaceOnTheScreen) {
         EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(layout.left / 15, layout.top / 15));
         // Nothing but the menu bar above the client area.
         EXPECT_EQ(window->size(), QSize(632, 362 + client->y()));
+    }
+}
+
+// The title bar of a window manager and a task bar show it from the moment the window is mapped.
+TEST_F(ToolkitTest, EveryWindowCarriesTheProgramIconAtEachSizeBeforeItIsShown) {
+    for (const WindowId id : kAllWindows) {
+        SCOPED_TRACE(windowName(id));
+        toolkit.build(id);
+        const QIcon icon = toolkit.windowWidget(id)->windowIcon();
+        const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        ASSERT_EQ(icon.availableSizes(), sizes);
+        for (const QSize size : sizes) {
+            SCOPED_TRACE(size.width());
+            const QImage image = icon.pixmap(size).toImage();
+            ASSERT_EQ(image.size(), size);
+            // The little window's blue title bar, and its white client area left of the card.
+            const QColor title = image.pixelColor(size.width() * 3 / 10, size.height() / 5);
+            const QColor client = image.pixelColor(size.width() * 9 / 48, size.height() * 28 / 48);
+            EXPECT_GT(title.blue(), 190);
+            EXPECT_LT(title.red(), 120);
+            EXPECT_GT(client.red(), 220);
+            EXPECT_GT(client.blue(), 220);
+            EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+        }
     }
 }
 
