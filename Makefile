@@ -20,16 +20,17 @@ run: build
 	./build/mirupot
 
 # Both compilers every time: the desktop and its tests with GCC, the logic tests and the site
-# with em++; the browser tests (web_* in ctest) run on that site in headless Chromium.
+# with em++; the browser tests (web_* in ctest) run on that site in headless Chromium and in
+# WebKitGTK. As many tests at once as the machine has processors.
 # CTEST_FLAGS: more of ctest's options, as .ci/run passes (given to both runs; a relative
 # --output-junit file lands in each build tree).
 test: test-deps build web-build web-test-deps web-logic-tests
-	status=0; ctest --preset default $(CTEST_FLAGS) || status=$$?; \
+	status=0; ctest --preset default -j $$(nproc) $(CTEST_FLAGS) || status=$$?; \
 	ctest --test-dir build-web-tests --output-on-failure $(CTEST_FLAGS) || status=$$?; \
 	exit $$status
 
-# playwright-core for the browser tests, exactly as the lockfile says; no browser download (the
-# tests drive Debian's Chromium).
+# playwright-core and selenium-webdriver for the browser tests, exactly as the lockfile says; no
+# browser download (the tests drive Debian's Chromium and WebKitGTK).
 WEB_TEST_MODULES = tests/web/node_modules/.package-lock.json
 $(WEB_TEST_MODULES): tests/web/package.json tests/web/package-lock.json
 	cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund

@@ -150,6 +150,9 @@ key('Tab')
 until('Tab did not reach ２位数×１位数', focus_on(menu, '　　２位数×１位数'))
 key('space')
 form5 = until('Space did not open Form5', lambda: window_named('２位数　×　１位数'))
+# Keys go to the window the window manager has made active, which on a busy machine comes later.
+until('Form5 did not become the active window',
+      lambda: form5.get_state_set().contains(Atspi.StateType.ACTIVE))
 pump(0.5)
 
 start = len(events)

@@ -6,7 +6,7 @@ import {readFileSync} from 'node:fs';
 import {accessibleNode} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {BINGO_TEXT, clickMenu, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
@@ -18,28 +18,25 @@ gameTest(
     {}, async (session) => {
         const {page} = session;
         const first = await startMatch(page, 'Form5');
-        const form5 = win(page, 'Form5');
+        const form5 = win('Form5');
 
         for (const [cell, name] of [
                  [1, 'うさぎの カード 1'], [16, 'うさぎの カード 16'], [17, 'くまの カード 17'],
                  [32, 'くまの カード 32']]) {
-            const label = form5.getByRole('group', {name, exact: true});
-            assert.equal(await label.getAttribute('data-control'), `Label${cell}`);
+            assert.deepEqual(await page.byRole(form5, 'group', name), [`Label${cell}`]);
             // The cell's number as the pupil sees it is its description.
             assert.equal(
-                (await label.getAttribute('aria-description')).trim(),
+                (await page.attribute(control('Form5', `Label${cell}`), 'aria-description')).trim(),
                 String(first.cells[cell - 1].number));
         }
         for (let digit = 0; digit <= 9; digit += 1) {
-            const button = form5.getByRole(
-                'button', {name: `すうじ ${FULL_WIDTH_DIGITS[digit]}`, exact: true});
-            assert.equal(await button.getAttribute('data-control'), `Command${digit + 2}`);
+            assert.deepEqual(
+                await page.byRole(form5, 'button', `すうじ ${FULL_WIDTH_DIGITS[digit]}`),
+                [`Command${digit + 2}`]);
         }
-        const message = form5.getByRole('textbox', {name: 'メッセージ', exact: true});
-        assert.equal(
-            await message.textContent(), await control(page, 'Form5', 'Text5').textContent());
-        const counter = form5.getByRole('textbox', {name: 'もんだい ばんごう', exact: true});
-        assert.equal((await counter.textContent()).trim(), '1');
+        assert.deepEqual(await page.byRole(form5, 'textbox', 'メッセージ'), ['Text5']);
+        assert.deepEqual(await page.byRole(form5, 'textbox', 'もんだい ばんごう'), ['Text6']);
+        assert.equal((await page.text(control('Form5', 'Text6'))).trim(), '1');
 
         // An answer place tells the digit entered there once it shows.
         const product = first.multiplicand * first.multiplier;
@@ -51,23 +48,25 @@ gameTest(
             3: 'こたえ 百のくらい',
             4: 'こたえ 千のくらい'
         }[digits.length];
-        const place = form5.getByRole('group', {name: highest, exact: true});
-        assert.equal(await place.getAttribute('aria-description'), String(digits[0]));
+        const [place] = await page.byRole(form5, 'group', highest);
+        assert.equal(
+            await page.attribute(control('Form5', place), 'aria-description'), String(digits[0]));
         assert.equal((await readBoard(page, 'Form5')).counter, '1');
     });
 
 gameTest(env, 'The times table names its problem and its two answer boxes', {}, async (session) => {
     const {page} = session;
     const first = await startMatch(page, 'Form7');
-    const form7 = win(page, 'Form7');
-    const multiplicand = form7.getByRole('group', {name: 'かけられる かず', exact: true});
-    assert.equal(await multiplicand.getAttribute('aria-description'), String(first.multiplicand));
-    const multiplier = form7.getByRole('group', {name: 'かける かず', exact: true});
-    assert.equal(await multiplier.getAttribute('aria-description'), String(first.multiplier));
-    assert.equal(
-        await form7.getByRole('group', {name: 'こたえ はじめの すうじ', exact: true}).count(), 1);
-    assert.equal(
-        await form7.getByRole('group', {name: 'こたえ つぎの すうじ', exact: true}).count(), 1);
+    const form7 = win('Form7');
+    const described = async (name) => {
+        const found = await page.byRole(form7, 'group', name);
+        assert.equal(found.length, 1, `one ${name}: ${found}`);
+        return page.attribute(control('Form7', found[0]), 'aria-description');
+    };
+    assert.equal(await described('かけられる かず'), String(first.multiplicand));
+    assert.equal(await described('かける かず'), String(first.multiplier));
+    assert.equal((await page.byRole(form7, 'group', 'こたえ はじめの すうじ')).length, 1);
+    assert.equal((await page.byRole(form7, 'group', 'こたえ つぎの すうじ')).length, 1);
 });
 
 // The left card's cell (1 to 16) that holds a number, or the first that does not.
@@ -80,32 +79,42 @@ function leftCellWith(board, number, holds = true) {
 const cellSelector = (form, cell) =>
     `section[data-window="${form}"] .client [data-control="Label${cell}"]`;
 
-gameTest(env, 'A marked cell is heard as marked, an unmarked one is not', {}, async ({page}) => {
-    const first = await startMatch(page, 'Form5');
-    const product = first.multiplicand * first.multiplier;
-    const marked = leftCellWith(first, product);
-    const unmarked = leftCellWith(first, product, false);
-    const before = await accessibleNode(page, cellSelector('Form5', marked));
-    assert.equal(before.description.trim(), String(product));
+gameTest(
+    env, 'A marked cell is heard as marked, an unmarked one is not', {
+        beyond:
+            {webkit: 'WebDriver reads an element\'s computed role and label, not its description'}
+    },
+    async ({page}) => {
+        const first = await startMatch(page, 'Form5');
+        const product = first.multiplicand * first.multiplier;
+        const marked = leftCellWith(first, product);
+        const unmarked = leftCellWith(first, product, false);
+        const before = await accessibleNode(page, cellSelector('Form5', marked));
+        assert.equal(before.description.trim(), String(product));
 
-    await pressDigits(page, 'Form5', digitsOf(product));
-    await waitIdle(page);
-    assert.equal((await readBoard(page, 'Form5')).cells[marked - 1].back, RED);
-    const after = await accessibleNode(page, cellSelector('Form5', marked));
-    assert.equal(after.name, `うさぎの カード ${marked}`);
-    assert.equal(after.description.trim(), `${product} まる`);
-    const other = await accessibleNode(page, cellSelector('Form5', unmarked));
-    assert.equal(other.description.trim(), String(first.cells[unmarked - 1].number));
+        await pressDigits(page, 'Form5', digitsOf(product));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).cells[marked - 1].back, RED);
+        const after = await accessibleNode(page, cellSelector('Form5', marked));
+        assert.equal(after.name, `うさぎの カード ${marked}`);
+        assert.equal(after.description.trim(), `${product} まる`);
+        const other = await accessibleNode(page, cellSelector('Form5', unmarked));
+        assert.equal(other.description.trim(), String(first.cells[unmarked - 1].number));
 
-    // A new match clears the marks, for the ear as for the eye.
-    const next = await startMatch(page, 'Form5', {open: false});
-    const again = await accessibleNode(page, cellSelector('Form5', marked));
-    assert.equal(again.description.trim(), String(next.cells[marked - 1].number));
-});
+        // A new match clears the marks, for the ear as for the eye.
+        const next = await startMatch(page, 'Form5', {open: false});
+        const again = await accessibleNode(page, cellSelector('Form5', marked));
+        assert.equal(again.description.trim(), String(next.cells[marked - 1].number));
+    });
 
 gameTest(
-    env, 'The message line is read as it changes; the win is said at once, winner first',
-    {before: useShortSounds, timeout: 120000}, async ({page}) => {
+    env, 'The message line is read as it changes; the win is said at once, winner first', {
+        routes: [SHORT_SOUNDS],
+        timeout: 120000,
+        beyond:
+            {webkit: 'WebDriver reads an element\'s computed role and label, not its live setting'},
+    },
+    async ({page}) => {
         await startMatch(page, 'Form5');
         const message = await accessibleNode(page, '[data-window="Form5"] [data-control="Text5"]');
         assert.equal(message.live, 'polite');
@@ -115,22 +124,21 @@ gameTest(
         const {board} = await playToEnd(page, 'Form5');
         assert.equal(board.message, BINGO_TEXT);
         const winner = board.rabbitWins ? 'うさぎ' : 'くま';
-        assert.equal(await page.locator(announcer).textContent(), `${winner}の　かちです！`);
+        assert.equal(await page.text(announcer), `${winner}の　かちです！`);
 
         // Said once: the next match starts silent, so that its win is news again.
         await startMatch(page, 'Form5', {open: false});
-        assert.equal(await page.locator(announcer).textContent(), '');
+        assert.equal(await page.text(announcer), '');
     });
 
 gameTest(
     env, 'Each window is a landmark named by its title bar, whose caption is its heading', {},
     async ({page}) => {
-        assert.equal(await page.locator('html').getAttribute('lang'), 'ja');
-        assert.ok(
-            (await page.locator('meta[name="description"]').getAttribute('content')).length > 10);
+        assert.equal(await page.attribute('html', 'lang'), 'ja');
+        assert.ok((await page.attribute('meta[name="description"]', 'content')).length > 10);
         for (const form of ['Form1', 'Form5']) {
             if (form !== 'Form1') await openWindow(page, form);
-            const caption = (await win(page, form).locator('.titlebar').textContent()).trim();
+            const caption = (await page.text(`${win(form)} .titlebar`)).trim();
             const region = await accessibleNode(page, `section[data-window="${form}"]`);
             assert.equal(region.role, 'region', form);
             assert.equal(region.name.trim(), caption, form);
@@ -167,19 +175,25 @@ gameTest(
     });
 
 gameTest(
-    env, 'After a tap on a touch screen a menu item keeps no hover look',
-    {device: {hasTouch: true, isMobile: true}}, async ({page}) => {
+    env, 'After a tap on a touch screen a menu item keeps no hover look', {
+        device: {hasTouch: true, isMobile: true},
+        beyond:
+            {webkit: 'WebKitGTK\'s WebDriver hands a touch to the page as a mouse, which hovers'},
+    },
+    async ({page}) => {
         await openWindow(page, 'Form5');
-        const item = win(page, 'Form5').locator('nav.menubar [data-menu="HAJIMARI"]');
-        const box = await item.boundingBox();
-        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        const item = `${win('Form5')} nav.menubar [data-menu="HAJIMARI"]`;
+        const box = await page.box(item);
+        await page.tap(box.x + box.width / 2, box.y + box.height / 2);
         await waitIdle(page);
-        const look = () => item.evaluate((el) => getComputedStyle(el).backgroundColor);
+        const look = () => page.evaluate(
+            (selector) => getComputedStyle(document.querySelector(selector)).backgroundColor, item);
         assert.equal(await look(), 'rgba(0, 0, 0, 0)');
     });
+
 // What a screen reader hears for each control of the window on show: the name the browser
 // computes, or for a plain label its text.
-async function heardControls(page, cdp, form) {
+async function heardControls(page, form) {
     const texts = await page.evaluate((form) => {
         const texts = {};
         const section = document.querySelector(`section.window[data-window="${form}"]`);
@@ -187,24 +201,11 @@ async function heardControls(page, cdp, form) {
             texts[element.dataset.control] = element.textContent;
         return texts;
     }, form);
-    const {root} = await cdp.send('DOM.getDocument', {depth: 0});
-    const {nodeIds} = await cdp.send('DOM.querySelectorAll', {
-        nodeId: root.nodeId,
-        selector: `section.window[data-window="${form}"] .client [data-control]`
-    });
     const heard = {};
-    for (const nodeId of nodeIds) {
-        const {node} = await cdp.send('DOM.describeNode', {nodeId});
-        const attributes = node.attributes ?? [];
-        const name = attributes[attributes.indexOf('data-control') + 1];
-        const {nodes} =
-            await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
-        const ax = nodes[0];
-        if (!ax || ax.ignored) continue;
-        const computed = ax.name?.value ?? '';
-        const heardAs = computed !== ''  ? computed :
-            ax.role?.value === 'generic' ? texts[name] :
-                                           '';
+    for (const name of Object.keys(texts)) {
+        const ax = await page.accessible(control(form, name));
+        if (ax.ignored) continue;
+        const heardAs = ax.name !== '' ? ax.name : ax.role === 'generic' ? texts[name] : '';
         if (heardAs !== '') heard[name] = heardAs;
     }
     return heard;
@@ -217,13 +218,13 @@ const AT_A_WIN_ONLY = ['Image9', 'Image10', 'Label37'];
 
 gameTest(
     env, 'Every control is heard by the name in the table the desktop is checked against',
-    {before: useShortSounds, timeout: 120000}, async (session) => {
-        const {page, context} = session;
-        const cdp = await context.newCDPSession(page);
-        const heard = {Form1: await heardControls(page, cdp, 'Form1')};
+    // Some hundred reads of the page per window: over WebDriver, each a round trip of its own.
+    {routes: [SHORT_SOUNDS], timeout: 300000}, async (session) => {
+        const {page} = session;
+        const heard = {Form1: await heardControls(page, 'Form1')};
         for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
             const seen = {};
-            const note = async () => Object.assign(seen, await heardControls(page, cdp, form));
+            const note = async () => Object.assign(seen, await heardControls(page, form));
             await openWindow(page, form);
             await waitIdle(page);
             await note();
@@ -231,7 +232,7 @@ gameTest(
             const first = await startMatch(page, form, {open: false});
             await note();
             // Form4's multiplier has two places.
-            const ones = form === 'Form4' ? await control(page, form, 'Label42').textContent() : '';
+            const ones = form === 'Form4' ? await page.text(control(form, 'Label42')) : '';
             const multiplier = Number(String(first.multiplier) + ones.trim());
             await pressDigits(page, form, digitsOf(first.multiplicand * multiplier));
             await waitIdle(page);
@@ -240,7 +241,7 @@ gameTest(
             await clickMenu(page, form, 'FURIKAERI');
             await waitIdle(page);
             await note();
-            await control(page, form, 'Command15').click();
+            await page.click(control(form, 'Command15'));
             await waitIdle(page);
             if (form === 'Form5') {
                 await playToEnd(page, form);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {axeViolations} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {clickMenu, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
@@ -26,7 +26,7 @@ gameTest(env, 'The menu and each game window before a match', {}, async ({page})
 });
 
 gameTest(
-    env, 'A match with a marked cell, then its win', {before: useShortSounds, timeout: 120000},
+    env, 'A match with a marked cell, then its win', {routes: [SHORT_SOUNDS], timeout: 120000},
     async ({page}) => {
         const first = await startMatch(page, 'Form5');
         await pressDigits(page, 'Form5', digitsOf(first.multiplicand * first.multiplier));
@@ -44,11 +44,11 @@ gameTest(
 gameTest(env, 'The drop-down menus open', {}, async ({page}) => {
     await openWindow(page, 'Form7');
     await clickMenu(page, 'Form7', 'DAN');
-    await win(page, 'Form7').getByRole('menu').waitFor({state: 'visible'});
+    await page.waitFor(`${win('Form7')} [role="menu"]`, {state: 'visible'});
     await assertClean(page, 'Form7 with だん open');
     await clickMenu(page, 'Form7', 'MENU_END');
     await openWindow(page, 'Form4');
     await clickMenu(page, 'Form4', 'HINT');
-    await win(page, 'Form4').getByRole('menu').waitFor({state: 'visible'});
+    await page.waitFor(`${win('Form4')} [role="menu"]`, {state: 'visible'});
     await assertClean(page, 'Form4 with レベル open');
 });

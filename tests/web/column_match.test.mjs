@@ -60,8 +60,8 @@ gameTest(
         assert.equal(sounds.filter((line) => line.startsWith('play CLKANS.WAV')).length, 0);
 
         // After the draw the digit buttons do nothing.
-        const before = await readWindow(page, 'Form5');
+        const shown = await readWindow(page, 'Form5');
         await pressDigit(page, 'Form5', 5);
         await waitIdle(page);
-        assert.deepEqual(await readWindow(page, 'Form5'), before);
+        assert.deepEqual(await readWindow(page, 'Form5'), shown);
     });

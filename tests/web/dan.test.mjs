@@ -4,23 +4,20 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, openWindow, playToEnd, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {clickMenu, openWindow, playToEnd, readBoard, showMenu, startMatch, waitIdle, win} from './support/game.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
-async function openAt(session, query) {
-    await session.page.goto(env.server.url + query);
-    await session.page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
-}
+async function openAt(session, query) { await showMenu(session.page, session.url + query); }
 
 // The 段 whose items are checked in Form7's だん menu, in order.
 async function checkedDans(page) {
     const checked = [];
     for (let dan = 1; dan <= 9; dan += 1) {
-        const item = win(page, 'Form7').locator(`nav.menubar button[data-menu="DAN${dan}"]`);
-        assert.equal(await item.getAttribute('role'), 'menuitemcheckbox');
-        if ((await item.getAttribute('aria-checked')) === 'true') checked.push(dan);
+        const item = `${win('Form7')} nav.menubar button[data-menu="DAN${dan}"]`;
+        assert.equal(await page.attribute(item, 'role'), 'menuitemcheckbox');
+        if ((await page.attribute(item, 'aria-checked')) === 'true') checked.push(dan);
     }
     return checked;
 }
@@ -35,7 +32,7 @@ const multiplesOf = (dan) => new Set([1, 2, 3, 4, 5, 6, 7, 8, 9].map((b) => dan 
 
 gameTest(
     env, '?dan=7: only 7の段 is checked, and the match is its nine problems',
-    {wait: false, before: useShortSounds, timeout: 90000}, async (session) => {
+    {wait: false, routes: [SHORT_SOUNDS], timeout: 90000}, async (session) => {
         const {page} = session;
         await openAt(session, '?dan=7');
         await openWindow(page, 'Form7');

@@ -1,6 +1,7 @@
 // Under forced colours (a Windows contrast theme) the browser drops the red of a marked cell:
 // the cell must still look different from its unmarked self. Without them it stays red.
 import assert from 'node:assert/strict';
+import {writeFile} from 'node:fs/promises';
 
 import {forceColours} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
@@ -40,21 +41,21 @@ function share(pixels, [r, g, b]) {
 }
 
 gameTest(
-    env, 'A marked cell looks unlike its unmarked self under forced colours, and red otherwise', {},
-    async ({page}) => {
+    env, 'A marked cell looks unlike its unmarked self under forced colours, and red otherwise',
+    {beyond: {webkit: 'no media emulation (forced colours) through WebDriver'}}, async ({page}) => {
         await forceColours(page);
         const first = await startMatch(page, 'Form5');
         const product = first.multiplicand * first.multiplier;
         const index = first.cells.slice(0, 16).findIndex((cell) => cell.number === product);
         assert.ok(index >= 0, 'the first product is not on the left card');
-        const cell = control(page, 'Form5', `Label${index + 1}`);
-        const unmarked = await pixelsOf(page, await cell.screenshot());
+        const cell = control('Form5', `Label${index + 1}`);
+        const unmarked = await pixelsOf(page, await page.shotOf(cell));
 
         await pressDigits(page, 'Form5', digitsOf(product));
         await waitIdle(page);
-        const shot = await cell.screenshot();
+        const shot = await page.shotOf(cell);
         if (process.env.MIRUPOT_SHOTS)
-            await win(page, 'Form5').screenshot({path: process.env.MIRUPOT_SHOTS});
+            await writeFile(process.env.MIRUPOT_SHOTS, await page.shotOf(win('Form5')));
         const marked = await pixelsOf(page, shot);
         const changed = differing(unmarked, marked);
         assert.ok(
@@ -63,6 +64,6 @@ gameTest(
         // Without forced colours the mark is the red background, as ever, and no ring.
         await forceColours(page, false);
         assert.equal((await readBoard(page, 'Form5')).cells[index].back, RED);
-        const plain = await pixelsOf(page, await cell.screenshot());
+        const plain = await pixelsOf(page, await page.shotOf(cell));
         assert.ok(share(plain, [255, 0, 0]) > 0.6, 'the marked cell is not red');
     });

@@ -6,13 +6,13 @@ import assert from 'node:assert/strict';
 import {focusedControl} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {control, digitsOf, readBoard, RED, waitIdle, win} from './support/game.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
 // Presses a key and waits until the game has handled it; returns where the focus is then.
 async function press(page, key) {
-    await page.keyboard.press(key);
+    await page.press(key);
     await waitIdle(page);
     return focusedControl(page);
 }
@@ -22,12 +22,10 @@ async function walk(page, steps) {
     for (const [key, focus] of steps) assert.equal(await press(page, key), focus, `after ${key}`);
 }
 
-async function frontWindow(page) {
-    return page.locator('section.window.front').getAttribute('data-window');
-}
+async function frontWindow(page) { return page.attribute('section.window.front', 'data-window'); }
 
 gameTest(
-    env, 'A whole problem and back to the menu, by keyboard alone', {before: useShortSounds},
+    env, 'A whole problem and back to the menu, by keyboard alone', {routes: [SHORT_SOUNDS]},
     async ({page}) => {
         await waitIdle(page);
         assert.equal(await focusedControl(page), 'Form1 Command6');
@@ -76,12 +74,12 @@ gameTest(
             ['Enter', 'Form7 menu HAJIMARI'], ['Tab', 'Form7 menu MENU_END'],
             ['Tab', 'Form7 menu DAN']
         ]);
-        const dan = win(page, 'Form7').locator('nav.menubar [data-menu="DAN"]');
-        const list = win(page, 'Form7').getByRole('menu');
+        const dan = `${win('Form7')} nav.menubar [data-menu="DAN"]`;
+        const listShown = () => page.visible(`${win('Form7')} [role="menu"]`);
 
         assert.equal(await press(page, 'Enter'), 'Form7 menu DAN1');
-        assert.equal(await dan.getAttribute('aria-expanded'), 'true');
-        assert.ok(await list.isVisible());
+        assert.equal(await page.attribute(dan, 'aria-expanded'), 'true');
+        assert.ok(await listShown());
         assert.equal(await press(page, 'ArrowDown'), 'Form7 menu DAN2');
         assert.equal(await press(page, 'ArrowUp'), 'Form7 menu DAN1');
         assert.equal(await press(page, 'ArrowUp'), 'Form7 menu ZENBU');   // round to the last
@@ -97,12 +95,12 @@ gameTest(
         await press(page, 'ArrowDown');
         assert.equal(await press(page, 'Enter'), 'Form7 menu DAN2');
         assert.equal(await checked(page), 'DAN3 DAN4 DAN5 DAN6 DAN7 DAN8 DAN9');
-        assert.ok(await list.isVisible());
+        assert.ok(await listShown());
 
         // Esc closes it and gives the focus back to だん.
         assert.equal(await press(page, 'Escape'), 'Form7 menu DAN');
-        assert.equal(await dan.getAttribute('aria-expanded'), 'false');
-        assert.ok(!(await list.isVisible()));
+        assert.equal(await page.attribute(dan, 'aria-expanded'), 'false');
+        assert.ok(!(await listShown()));
         // Down arrow opens it too. The last item, ぜんぶ, is a command: chosen, it checks all
         // nine and closes the list, the focus back on だん.
         await walk(page, [
@@ -110,11 +108,11 @@ gameTest(
             ['Enter', 'Form7 menu DAN']
         ]);
         assert.equal(await checked(page), all);
-        assert.ok(!(await list.isVisible()));
+        assert.ok(!(await listShown()));
         // Up arrow opens it on its last item; Tab closes it and goes on from だん.
         await walk(page, [['ArrowUp', 'Form7 menu ZENBU'], ['Tab', 'Form7 button']]);
-        assert.ok(!(await list.isVisible()));
-        assert.equal(await dan.getAttribute('aria-expanded'), 'false');
+        assert.ok(!(await listShown()));
+        assert.equal(await page.attribute(dan, 'aria-expanded'), 'false');
     });
 
 gameTest(
@@ -127,7 +125,7 @@ gameTest(
             ['Enter', 'Form4 menu HAJIMARI'], ['Alt+KeyL', 'Form4 menu L1'],
             ['ArrowDown', 'Form4 menu L2'], ['Enter', 'Form4 menu HINT']
         ]);
-        assert.ok(!(await win(page, 'Form4').getByRole('menu').isVisible()));
+        assert.ok(!(await page.visible(`${win('Form4')} [role="menu"]`)));
     });
 
 gameTest(
@@ -136,7 +134,7 @@ gameTest(
         await waitIdle(page);
         const ring = () =>
             page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
-        await control(page, 'Form1', 'Command14').click();
+        await page.click(control('Form1', 'Command14'));
         await waitIdle(page);
         assert.equal(await focusedControl(page), 'Form5 menu HAJIMARI');
         assert.equal(await ring(), 'none');

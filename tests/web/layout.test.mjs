@@ -84,16 +84,13 @@ gameTest(
         const {page} = session;
         await startMatch(page, 'Form5');
         for (const [what, width, height] of SIZES) {
-            await page.setViewportSize({width, height});
+            await page.setViewport(width, height);
             // The new scale is applied once the resize has been seen.
-            await page.waitForFunction(
-                () => new Promise(
-                    (done) =>
-                        requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
+            await page.frames();
             assertFits(await measure(page, 'Form5'), width, height, what);
         }
         // The board still takes a press where it shows.
-        await control(page, 'Form5', 'Command5').click();
+        await page.click(control('Form5', 'Command5'));
         await waitIdle(page);
     });
 
@@ -106,35 +103,37 @@ gameTest(
         const {page} = session;
         const board = await startMatch(page, 'Form7');
         for (const [width, height] of [[1180, 820], [820, 1180]]) {
-            await page.setViewportSize({width, height});
-            await page.waitForFunction(
-                () => new Promise(
-                    (done) =>
-                        requestAnimationFrame(() => requestAnimationFrame(() => done(true)))));
+            await page.setViewport(width, height);
+            await page.frames();
             assertFits(await measure(page, 'Form7'), width, height, `${width}×${height}`);
         }
         // A tap on the first digit of the answer is taken as a press: it completes a one-digit
         // answer, or shows the tens digit.
         const product = board.multiplicand * board.multiplier;
         const first = Number(String(product)[0]);
-        const box = await control(page, 'Form7', `Command${first + 2}`).boundingBox();
-        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        const box = await page.box(control('Form7', `Command${first + 2}`));
+        // (WebKitGTK's WebDriver hands a touch pointer to the page as a mouse.)
+        await page.tap(box.x + box.width / 2, box.y + box.height / 2);
         await waitIdle(page);
         if (product < 10)
-            assert.equal(await control(page, 'Form7', 'Text6').textContent(), ' 2');
+            assert.equal(await page.text(control('Form7', 'Text6')), ' 2');
         else
-            assert.equal(await control(page, 'Form7', 'Label35').textContent(), String(first));
+            assert.equal(await page.text(control('Form7', 'Label35')), String(first));
     });
 
-// The runs of line pixels (not the cells' green) along one row or one column of pixels of a
-// screenshot (PNG), decoded by the browser: each run's width in device pixels.
-async function lineRuns(page, png, {row, column}) {
-    return page.evaluate(async ({data, row, column}) => {
+// The runs of line pixels (not the cells' green) along one row or one column of pixels of the
+// part `clip` (CSS pixels) of a screenshot of the viewport (PNG), decoded by the browser: each
+// run's width in device pixels.
+async function lineRuns(page, png, clip, {row, column}) {
+    return page.evaluate(async ({data, clip, row, column}) => {
         const bitmap = await createImageBitmap(await (await fetch(data)).blob());
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const scale = bitmap.width / innerWidth;
+        const [left, top] = [Math.round(clip.x * scale), Math.round(clip.y * scale)];
+        const width = Math.round((clip.x + clip.width) * scale) - left;
+        const height = Math.round((clip.y + clip.height) * scale) - top;
+        const canvas = new OffscreenCanvas(width, height);
         const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        const {width, height} = bitmap;
+        context.drawImage(bitmap, left, top, width, height, 0, 0, width, height);
         const pixels = context.getImageData(0, 0, width, height).data;
         const line = (x, y) => pixels[(y * width + x) * 4 + 1] < 240;
         const runs = [];
@@ -152,7 +151,7 @@ async function lineRuns(page, png, {row, column}) {
         }
         if (run) runs.push(run);
         return runs;
-    }, {data: `data:image/png;base64,${png.toString('base64')}`, row, column});
+    }, {data: `data:image/png;base64,${png.toString('base64')}`, clip, row, column});
 }
 
 // Small boards on phones, where a layout pixel is a fraction of two device pixels, and fractional
@@ -166,22 +165,33 @@ for (const [what, width, height, deviceScaleFactor] of [
          ['laptop at 125 %', 1536, 864, 1.25],
 ]) {
     gameTest(
-        env, `on a ${what}, the lines between a card's cells are as wide as its edges`,
-        {viewport: {width, height}, device: {deviceScaleFactor}}, async (session) => {
+        env, `on a ${what}, the lines between a card's cells are as wide as its edges`, {
+            viewport: {width, height},
+            device: {deviceScaleFactor},
+            beyond: {
+                webkit: Number.isInteger(deviceScaleFactor) ?
+                    null :
+                    'WebKitGTK takes its device scale from GDK_SCALE, in whole steps only'
+            },
+        },
+        async (session) => {
             const {page} = session;
+            assert.equal(await page.evaluate(() => devicePixelRatio), deviceScaleFactor);
             await openWindow(page, 'Form5');
             await waitIdle(page);
-            const first = await control(page, 'Form5', 'Label1').boundingBox();
-            const last = await control(page, 'Form5', 'Label16').boundingBox();
+            const first = await page.box(control('Form5', 'Label1'));
+            const last = await page.box(control('Form5', 'Label16'));
             const card = {
                 x: first.x - 2,
                 y: first.y - 2,
                 width: last.x + last.width - first.x + 4,
                 height: last.y + last.height - first.y + 4
             };
-            const png = await page.screenshot({clip: card, scale: 'device'});
-            const across = await lineRuns(page, png, {row: (2 + first.height / 2) / card.height});
-            const down = await lineRuns(page, png, {column: (2 + first.width / 2) / card.width});
+            const png = await page.screenshot();
+            const across =
+                await lineRuns(page, png, card, {row: (2 + first.height / 2) / card.height});
+            const down =
+                await lineRuns(page, png, card, {column: (2 + first.width / 2) / card.width});
             for (const [runs, which] of [[across, 'across'], [down, 'down']]) {
                 assert.equal(runs.length, 5, `${which}: the edges of four cells ${runs}`);
                 // A device pixel more or less where the scale is fractional; not two lines' worth.
@@ -205,13 +215,13 @@ for (const {form, enter, leave} of
             await openWindow(page, form);
             await waitIdle(page);
         }
-        const button = page.locator(`section.window[data-window="${form}"] button.fullscreen`);
-        assert.ok(await button.isVisible(), 'the full-screen button shows');
+        const button = `${win(form)} button.fullscreen`;
+        assert.ok(await page.visible(button), 'the full-screen button shows');
         const press = async (how) => {
             if (how === 'button')
-                await button.click();
+                await page.click(button);
             else
-                await page.keyboard.press(how);
+                await page.press(how);
         };
         const inFullScreen = () => page.evaluate(() => document.fullscreenElement !== null);
         await press(enter);
@@ -230,18 +240,19 @@ for (const {form, enter, leave} of
 // full-screen button included, and of its drop-down menus is on the screen, apart from the others,
 // and takes a press.
 gameTest(
-    env, 'at 200 px wide every menu item is on the screen and takes a press',
-    {viewport: {width: 200, height: 400}}, async (session) => {
+    env, 'at 200 px wide every menu item is on the screen and takes a press', {
+        viewport: {width: 200, height: 400},
+        beyond: {webkit: 'MiniBrowser\'s window is no narrower than about 300 px (its tool bar)'},
+    },
+    async (session) => {
         const {page} = session;
         const onScreen = async (form, selector) => {
             const boxes = [];
-            for (const item of await page
-                     .locator(`section.window[data-window="${form}"] ${selector}`)
-                     .all()) {
+            for (const item of await page.all(`${win(form)} ${selector}`)) {
                 // Items of another window's menus are there, hidden.
-                if (!(await item.isVisible())) continue;
-                const label = (await item.getAttribute('aria-label')) ?? (await item.textContent());
-                const box = await item.boundingBox();
+                if (!(await page.visible(item))) continue;
+                const label = (await page.attribute(item, 'aria-label')) ?? (await page.text(item));
+                const box = await page.box(item);
                 assert.ok(
                     box.x >= 0 && box.y >= 0 && box.x + box.width <= 200 + 0.5 &&
                         box.y + box.height <= 400 + 0.5,
@@ -262,17 +273,17 @@ gameTest(
             await openWindow(page, form);
             await waitIdle(page);
             await onScreen(form, 'nav.menubar > button, nav.menubar > .dropdown-host > button');
-            for (const host of await win(page, form).locator('nav.menubar .dropdown-host').all()) {
-                if (!(await host.isVisible())) continue;
-                await host.locator('> button').click();
+            for (const host of await page.all(`${win(form)} nav.menubar .dropdown-host`)) {
+                if (!(await page.visible(host))) continue;
+                await page.click(`${host} > button`);
                 await onScreen(form, 'nav.menubar .dropdown:not([hidden]) > button');
-                await page.keyboard.press('Escape');
+                await page.press('Escape');
             }
             // The last item, the full screen's, still takes a trusted press.
-            await win(page, form).locator('button.fullscreen').click();
+            await page.click(`${win(form)} button.fullscreen`);
             await page.waitForFunction(
                 () => document.fullscreenElement !== null, null, {timeout: 5000});
-            await page.keyboard.press('F11');
+            await page.press('F11');
             await page.waitForFunction(
                 () => document.fullscreenElement === null, null, {timeout: 5000});
             await clickMenu(page, form, 'MENU_END');

@@ -7,12 +7,17 @@ import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
 import {findChromium} from './support/chromium.mjs';
+import {ENGINE, skipWhere} from './support/fixture.mjs';
 import {requireSite, SITE_DIR} from './support/game.mjs';
 import {startStaticServer} from './support/static_server.mjs';
+
+// Lighthouse is Chromium's own: the file runs once, as the Chromium one.
+const skip = skipWhere({webkit: 'Lighthouse audits through Chromium\'s DevTools protocol'});
 
 let server;
 let chrome;
 before(async () => {
+    if (ENGINE !== 'chromium') return;
     requireSite();
     server = await startStaticServer(SITE_DIR, {gzip: true});
     chrome = await chromeLauncher.launch({
@@ -25,7 +30,7 @@ after(async () => {
     await server?.close();
 });
 
-test('Lighthouse scores the menu page 100 for accessibility', {timeout: 120000}, async () => {
+test('Lighthouse scores the menu page 100 for accessibility', {timeout: 120000, skip}, async () => {
     const result = await lighthouse(
         server.url, {port: chrome.port, onlyCategories: ['accessibility'], logLevel: 'error'});
     const {categories, audits} = result.lhr;

@@ -6,16 +6,19 @@ import assert from 'node:assert/strict';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {heldUntil} from './support/routes.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
 async function backToMenu(page, form) {
     await clickMenu(page, form, 'MENU_END');
     await waitIdle(page);
-    assert.ok(await win(page, form).isHidden(), `${form} hidden`);
+    assert.ok(!(await page.visible(win(form))), `${form} hidden`);
     assert.ok(
-        await win(page, 'Form1').evaluate((section) => section.classList.contains('front')),
+        await page.evaluate(
+            (selector) => document.querySelector(selector).classList.contains('front'),
+            win('Form1')),
         'menu in front');
 }
 
@@ -38,7 +41,7 @@ gameTest(
         const times = await startMatch(page, 'Form7');
         await pressDigit(page, 'Form7', wrongFirstDigit(times.multiplicand * times.multiplier));
         await waitIdle(page);
-        await page.waitForTimeout(1200);  // the problem is read out a second after it is shown
+        await page.sleep(1200);  // the problem is read out a second after it is shown
         await waitIdle(page);
         const form7 = await readWindow(page, 'Form7');
         assert.ok(form7.figures.includes('<rect'), 'tiles drawn');
@@ -69,38 +72,36 @@ gameTest(
         await startMatch(page, 'Form5');
         await backToMenu(page, 'Form5');
         await clickMenu(page, 'Form1', 'MENU_END');
-        const closed = page.locator('section#closed');
-        await closed.waitFor({state: 'visible'});
-        assert.equal(
-            await page.locator('section.window:not([hidden])').count(), 0, 'every window hidden');
-        assert.equal(await closed.locator('button').count(), 1);
+        await page.waitFor('section#closed', {state: 'visible'});
+        assert.equal(await page.count('section.window:not([hidden])'), 0, 'every window hidden');
+        assert.equal(await page.count('section#closed button'), 1);
 
-        await closed.locator('button').click();
-        await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
+        await page.clickAway('section#closed button');
+        await page.waitFor('html[data-ready="1"]', {state: 'attached'});
         await waitIdle(page);
-        assert.ok(await win(page, 'Form1').isVisible(), 'menu shown again');
+        assert.ok(await page.visible(win('Form1')), 'menu shown again');
         // A fresh program: Form5 loads anew, with its greeting and no match.
         await openWindow(page, 'Form5');
         await waitIdle(page);
         const board = await readBoard(page, 'Form5');
         assert.equal(board.counter, '*****');
-        assert.ok(await control(page, 'Form5', 'Command2').isVisible());
+        assert.ok(await page.visible(control('Form5', 'Command2')));
     });
 
 // After a win the digit buttons are gone, and so is what the keys would press: the last
 // problem stays open for the game, so a key let through would be judged against it.
 gameTest(
     env, 'after a win the digit keys press nothing: no sound, no change on the board',
-    {before: useShortSounds, timeout: 120000}, async (session) => {
+    {routes: [SHORT_SOUNDS], timeout: 120000}, async (session) => {
         const {page} = session;
         await startMatch(page, 'Form5');
         const {winner} = await playToEnd(page, 'Form5');
         assert.notEqual(winner, null, 'a side won');
-        assert.ok(await control(page, 'Form5', 'Command2').isHidden(), 'digit buttons hidden');
+        assert.ok(!(await page.visible(control('Form5', 'Command2'))), 'digit buttons hidden');
         const before = await readWindow(page, 'Form5');
         const journalBefore = session.journal.length;
         for (const key of ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9']) {
-            await page.keyboard.press(key);
+            await page.press(key);
             await waitIdle(page);
         }
         assert.deepEqual(session.journal.slice(journalBefore), [], 'nothing seen or heard');
@@ -113,24 +114,24 @@ gameTest(
         const {page} = session;
         await openWindow(page, 'Form5');
         await waitIdle(page);
-        await page.keyboard.press('Alt+h');
+        await page.press('Alt+h');
         await waitIdle(page);
         const board = await readBoard(page, 'Form5');
         assert.equal(board.counter, '1');
         // A wrong digit and the right answer typed at once: the buzzer holds the keys, then they
         // are taken in order.
         const product = board.multiplicand * board.multiplier;
-        await page.keyboard.press(String(wrongFirstDigit(product)));
-        for (const digit of digitsOf(product)) await page.keyboard.press(String(digit));
+        await page.press(String(wrongFirstDigit(product)));
+        for (const digit of digitsOf(product)) await page.press(String(digit));
         await waitIdle(page);
         const next = await readBoard(page, 'Form5');
         assert.equal(next.counter, '2');
         assert.ok(
             next.cells.every((cell, i) => cell.back === board.cells[i].back),
             'a missed problem marks nothing');
-        await page.keyboard.press('Alt+m');
+        await page.press('Alt+m');
         await waitIdle(page);
-        assert.ok(await win(page, 'Form5').isHidden(), 'back at the menu');
+        assert.ok(!(await page.visible(win('Form5'))), 'back at the menu');
     });
 
 gameTest(
@@ -139,35 +140,36 @@ gameTest(
         const {page} = session;
         for (const form of ['Form5', 'Form7']) {
             // Each picture shown, as it stands in the frame after the window shows: which picture
-            // it says it is, which it draws, and the size of what it draws.
-            const firstFrame = page.evaluate(
-                (form) => new Promise((done) => {
-                    new MutationObserver((records, observer) => {
-                        const section =
-                            records.map((r) => r.target)
-                                .find((el) => el.dataset?.window === form && !el.hidden);
-                        if (!section) return;
-                        observer.disconnect();
-                        requestAnimationFrame(
-                            () => done([...section.querySelectorAll('.client svg[data-picture]')]
-                                           .filter((svg) => svg.getBoundingClientRect().width > 0)
-                                           .map((svg) => {
-                                               const use = svg.querySelector('use');
-                                               const box = use.getBBox();
-                                               return `${svg.dataset.picture} ${
-                                                   use.getAttribute('href')} ${
-                                                   box.width > 0 && box.height > 0 ? 'drawn' :
-                                                                                     'empty'}`;
-                                           })));
-                    }).observe(document.body, {
-                        subtree: true,
-                        attributes: true,
-                        attributeFilter: ['hidden']
-                    });
-                }),
-                form);
-            await control(page, 'Form1', MENU_BUTTON[form]).click();
-            const pictures = await firstFrame;
+            // it says it is, which it draws, and the size of what it draws. The page keeps the
+            // answer until the test asks for it after its click.
+            await page.evaluate((form) => {
+                window.firstFrame = null;
+                const done = (pictures) => {
+                    window.firstFrame = pictures;
+                };
+                new MutationObserver((records, observer) => {
+                    const section = records.map((r) => r.target)
+                                        .find((el) => el.dataset?.window === form && !el.hidden);
+                    if (!section) return;
+                    observer.disconnect();
+                    requestAnimationFrame(
+                        () => done(
+                            [...section.querySelectorAll('.client svg[data-picture]')]
+                                .filter((svg) => svg.getBoundingClientRect().width > 0)
+                                .map((svg) => {
+                                    const use = svg.querySelector('use');
+                                    const box = use.getBBox();
+                                    return `${svg.dataset.picture} ${use.getAttribute('href')} ${
+                                        box.width > 0 && box.height > 0 ? 'drawn' : 'empty'}`;
+                                })));
+                }).observe(document.body, {
+                    subtree: true,
+                    attributes: true,
+                    attributeFilter: ['hidden']
+                });
+            }, form);
+            await page.click(control('Form1', MENU_BUTTON[form]));
+            const pictures = await page.waitForFunction(() => window.firstFrame);
             assert.ok(pictures.length > 0, `${form} has pictures`);
             assert.deepEqual(
                 pictures.filter((p) => !/^(\S+) #pic-\1 drawn$/.test(p)), [],
@@ -186,30 +188,25 @@ const codeHeld = new Promise((done) => {
 gameTest(
     env, 'presses on the menu before the program has loaded are handled once it has, in order', {
         wait: false,
-        before: (context) => context.route(
-            /\/(page|mirupot)\.js$/,
-            async (route) => {
-                await codeHeld;
-                await route.continue();
-            }),
+        routes: [[/\/(page|mirupot)\.js$/, heldUntil(codeHeld)]],
     },
     async (session) => {
         const {page, journal} = session;
-        await page.goto(env.server.url, {waitUntil: 'domcontentloaded'});
-        await control(page, 'Form1', MENU_BUTTON.Form5).click();
-        await control(page, 'Form1', MENU_BUTTON.Form7).click();
+        await page.goto(session.url);
+        await page.click(control('Form1', MENU_BUTTON.Form5));
+        await page.click(control('Form1', MENU_BUTTON.Form7));
         assert.equal(
             await page.evaluate(() => document.activeElement.tagName), 'BODY',
             'the pressed buttons take no focus');
         assert.equal(
-            await page.evaluate(() => document.documentElement.dataset.ready), undefined,
+            await page.evaluate(() => document.documentElement.dataset.ready ?? null), null,
             'the program not there yet');
         releaseCode();
-        await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
-        await win(page, 'Form7').and(page.locator('.front')).waitFor({state: 'visible'});
+        await page.waitFor('html[data-ready="1"]', {state: 'attached'});
+        await page.waitFor(`${win('Form7')}.front`, {state: 'visible'});
         await waitIdle(page);
         const shown = journal.filter((line) => / window Form[57] shown$/.test(line))
                           .map((line) => line.split(' ')[2]);
         assert.deepEqual(shown, ['Form5', 'Form7'], 'both windows opened, in the order pressed');
-        assert.ok(await win(page, 'Form5').isVisible(), 'Form5 open beneath');
+        assert.ok(await page.visible(win('Form5')), 'Form5 open beneath');
     });

@@ -8,21 +8,29 @@ import {join} from 'node:path';
 import {test} from 'node:test';
 import {fileURLToPath} from 'node:url';
 
-import {checked, siteAndBrowser} from './support/fixture.mjs';
-import {digitsOf, openGame, pressDigits, readBoard, readWindow, showMenu, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
-import {startStaticServer} from './support/static_server.mjs';
+import {siteAndBrowser, withGame} from './support/fixture.mjs';
+import {clickMenu, digitsOf, pressDigits, readBoard, readWindow, showMenu, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
 
 const env = siteAndBrowser();
 const SOURCE = fileURLToPath(new URL('../../platform/web/', import.meta.url));
 const FIRST = '   VER1.0';
 const SECOND = '   VER2.0';
 
-// The first build in a folder of its own, served as a school's server would.
-async function deployedSite(options = {}) {
+// The first build in a folder of its own, served as a school's server would, on its first
+// visit: body(session, dir) once its service worker has the site and controls the page.
+async function deployed(serverOptions, body) {
     const dir = await mkdtemp(join(tmpdir(), 'mirupot-site-'));
-    await cp(SITE_DIR, dir, {recursive: true});
-    const server = await startStaticServer(dir, options);
-    return {dir, server};
+    try {
+        await cp(SITE_DIR, dir, {recursive: true});
+        await withGame(env, {site: dir, server: serverOptions}, async (session) => {
+            await session.page.waitForFunction(
+                () => navigator.serviceWorker.controller !== null, null, {timeout: 15000});
+            assert.equal(await caption(session.page), FIRST);
+            await body(session, dir);
+        });
+    } finally {
+        await rm(dir, {recursive: true, force: true});
+    }
 }
 
 // The second build: the menu's caption changed, and its service worker written by the build's
@@ -39,40 +47,24 @@ async function deploySecond(dir) {
 
 const caption = async (page) => (await readWindow(page, 'Form1')).caption;
 
-// The first visit, until its service worker has the site and controls the page.
-async function firstVisit(server) {
-    const session = await openGame(env.browser, server.url);
-    await session.page.waitForFunction(
-        () => navigator.serviceWorker.controller !== null, null, {timeout: 15000});
-    assert.equal(await caption(session.page), FIRST);
-    return session;
-}
-
-test('the next start after a deploy runs the new build, and plays', {timeout: 60000}, async () => {
-    const {dir, server} = await deployedSite();
-    try {
-        await checked(await firstVisit(server), async (session) => {
-            const {page} = session;
-            await deploySecond(dir);
-            await showMenu(page, server.url);
-            await page.waitForFunction(
-                (second) =>
-                    document.querySelector('[data-window="Form1"] .caption')?.textContent ===
-                        second &&
-                    document.documentElement.dataset.ready === '1',
-                SECOND, {timeout: 15000});
-            const board = await startMatch(page, 'Form5');
-            await pressDigits(page, 'Form5', digitsOf(board.multiplicand * board.multiplier));
-            await waitIdle(page);
-            assert.equal((await readBoard(page, 'Form5')).counter, '2');
-            // The first build's cache is gone.
-            assert.equal((await page.evaluate(() => caches.keys())).length, 1);
-        });
-    } finally {
-        await server.close();
-        await rm(dir, {recursive: true, force: true});
-    }
-});
+test(
+    'the next start after a deploy runs the new build, and plays', {timeout: 60000},
+    () => deployed({}, async (session, dir) => {
+        const {page} = session;
+        await deploySecond(dir);
+        await showMenu(page, session.url);
+        await page.waitForFunction(
+            (second) =>
+                document.querySelector('[data-window="Form1"] .caption')?.textContent === second &&
+                document.documentElement.dataset.ready === '1',
+            SECOND, {timeout: 15000});
+        const board = await startMatch(page, 'Form5');
+        await pressDigits(page, 'Form5', digitsOf(board.multiplicand * board.multiplier));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).counter, '2');
+        // The first build's cache is gone.
+        assert.equal((await page.evaluate(() => caches.keys())).length, 1);
+    }));
 
 test(
     'a new build found during a match leaves the match alone; the start after it has the build',
@@ -83,18 +75,18 @@ test(
         const gate = new Promise((done) => {
             release = done;
         });
-        const {dir, server} = await deployedSite({
+        const holdNewWorker = {
             answer: async (path) => {
                 if (path === '/sw.js' && holding) await gate;
                 return null;
             }
-        });
+        };
         try {
-            await checked(await firstVisit(server), async (session) => {
+            await deployed(holdNewWorker, async (session, dir) => {
                 const {page} = session;
                 await deploySecond(dir);
                 holding = true;
-                await showMenu(page, server.url);
+                await showMenu(page, session.url);
                 await page.evaluate(() => {
                     window.__sameStart = true;
                     window.__takenOver = new Promise(
@@ -109,22 +101,19 @@ test(
                 release();
                 assert.equal(await page.evaluate(() => window.__takenOver), true);
                 // A moment for a move that must not come; then back to the menu, the match kept.
-                await page.waitForTimeout(500);
+                await page.sleep(500);
                 assert.equal(await page.evaluate(() => window.__sameStart), true, 'not reloaded');
                 assert.deepEqual(await readWindow(page, 'Form5'), during);
-                await page.locator('section[data-window="Form5"] nav [data-menu="MENU_END"]')
-                    .click();
+                await clickMenu(page, 'Form5', 'MENU_END');
                 await waitIdle(page);
-                await page.waitForTimeout(500);
+                await page.sleep(500);
                 assert.equal(await page.evaluate(() => window.__sameStart), true, 'not reloaded');
                 assert.equal(await caption(page), FIRST);
 
-                await showMenu(page, server.url);
+                await showMenu(page, session.url);
                 assert.equal(await caption(page), SECOND);
             });
         } finally {
             release();
-            await server.close();
-            await rm(dir, {recursive: true, force: true});
         }
     });

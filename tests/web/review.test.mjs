@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {clickMenu, digitsOf, openWindow, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit} from './support/game.mjs';
 import {soundLines, untilLine} from './support/journal.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
@@ -15,26 +15,39 @@ const NONE_MISSED = 'ぜんぶ せいかい！';
 const written = (board) =>
     `${board.multiplicand} × ${board.multiplier} = ${board.multiplicand * board.multiplier}`;
 
-const dialogOf = (page, form) => win(page, form).getByRole('dialog', {name: 'ふりかえり'});
-const listOf = (page, form, name) => dialogOf(page, form).getByRole('list', {name, exact: true});
 const LEFT = 'うさぎが まちがえた もんだい';
 const RIGHT = 'くまが まちがえた もんだい';
 
+// The one element under `scope` with this role (and name), as a selector.
+async function theOne(page, scope, role, name) {
+    const found = await page.roles(scope, role, name);
+    assert.equal(found.length, 1, `one ${role} ${name ?? ''} in ${scope}: ${found}`);
+    return found[0];
+}
+
+const dialogOf = (page, form) => theOne(page, win(form), 'dialog', 'ふりかえり');
+const listOf = async (page, form, name) => theOne(page, await dialogOf(page, form), 'list', name);
+
 async function linesOf(page, form, name) {
-    return (await listOf(page, form, name).getByRole('listitem').allTextContents())
-        .map((text) => text.trim());
+    const lines = [];
+    for (const item of await page.roles(await listOf(page, form, name), 'listitem'))
+        lines.push((await page.text(item)).trim());
+    return lines;
 }
 
 // The board beneath the panel, control by control, and its drawings.
 async function boardBeneath(page, form) {
     const shown = await readWindow(page, form);
-    const panelControls =
-        await win(page, form)
-            .locator('.panel [data-control]')
-            .evaluateAll((elements) => elements.map((element) => element.dataset.control));
+    const panelControls = await page.evaluate(
+        (selector) => [...document.querySelectorAll(selector)].map(
+            (element) => element.dataset.control),
+        `${win(form)} .panel [data-control]`);
     for (const name of ['Panel1', ...panelControls]) delete shown.controls[name];
     return shown;
 }
+
+const disabled = (page, selector) =>
+    page.evaluate((selector) => document.querySelector(selector).disabled, selector);
 
 const sounds = (session, from) => soundLines(session.journal.slice(from));
 
@@ -45,13 +58,13 @@ gameTest(
         const {page} = session;
         await openWindow(page, 'Form5');
         await waitIdle(page);
-        const review = win(page, 'Form5').locator('nav.menubar button[data-menu="FURIKAERI"]');
-        assert.equal((await review.textContent()).trim(), 'ふりかえり(F)');
-        assert.ok(await review.isDisabled(), 'ふりかえり before the first はじめる');
+        const review = `${win('Form5')} nav.menubar button[data-menu="FURIKAERI"]`;
+        assert.equal((await page.text(review)).trim(), 'ふりかえり(F)');
+        assert.ok(await disabled(page, review), 'ふりかえり before the first はじめる');
 
         // Left misses problems 1 and 3; Right answers 2 right, then presses a wrong digit on 4.
         const one = await startMatch(page, 'Form5', {open: false});
-        assert.ok(await review.isEnabled());
+        assert.ok(!(await disabled(page, review)));
         const product1 = one.multiplicand * one.multiplier;
         await pressDigit(page, 'Form5', wrongFirstDigit(product1));
         await pressDigits(page, 'Form5', digitsOf(product1));
@@ -75,30 +88,35 @@ gameTest(
 
         await clickMenu(page, 'Form5', 'FURIKAERI');
         await waitIdle(page);
-        const dialog = dialogOf(page, 'Form5');
-        assert.ok(await dialog.isVisible());
-        assert.equal(await dialog.getAttribute('aria-modal'), 'true');
-        assert.ok(await dialog.getByRole('heading', {name: 'ふりかえり', level: 2}).isVisible());
+        const dialog = await dialogOf(page, 'Form5');
+        assert.ok(await page.visible(dialog));
+        assert.equal(await page.attribute(dialog, 'aria-modal'), 'true');
+        const heading = await theOne(page, dialog, 'heading', 'ふりかえり');
+        assert.ok(await page.visible(heading));
+        assert.equal(await page.evaluate((selector) => {
+            const element = document.querySelector(selector);
+            return element.getAttribute('aria-level') ?? element.localName.slice(1);
+        }, heading), '2');
         const left = [written(one)];
         if (written(three) !== written(one)) left.push(written(three));
         assert.deepEqual(await linesOf(page, 'Form5', LEFT), left);
         assert.deepEqual(await linesOf(page, 'Form5', RIGHT), [written(four)]);
         // The keyboard is in the panel, and the board beneath is out of its reach.
         assert.ok(await page.evaluate(() => !!document.activeElement.closest('.panel')));
-        assert.ok(await win(page, 'Form5')
-                      .locator('[data-control="Command2"]')
-                      .evaluate((button) => button.closest('[inert]') !== null));
+        assert.ok(await page.evaluate(
+            (selector) => document.querySelector(selector).closest('[inert]') !== null,
+            `${win('Form5')} [data-control="Command2"]`));
 
         // Digits typed meanwhile answer nothing.
         const from = session.journal.length;
-        await page.keyboard.press('5');
-        await page.keyboard.press('0');
+        await page.press('5');
+        await page.press('0');
         await waitIdle(page);
         assert.deepEqual(sounds(session, from), []);
 
-        await dialog.getByRole('button', {name: 'とじる'}).click();
+        await page.click(await theOne(page, dialog, 'button', 'とじる'));
         await waitIdle(page);
-        assert.ok(await dialog.isHidden());
+        assert.ok(!(await page.visible(dialog)));
         assert.deepEqual(await boardBeneath(page, 'Form5'), before);
 
         // The answer goes on from its second place.
@@ -110,7 +128,7 @@ gameTest(
 gameTest(
     env,
     'Form7: a missed problem chosen with Enter is chanted as the game chants it; Esc closes; the next はじめる empties the lists',
-    {before: useShortSounds, timeout: 90000}, async (session) => {
+    {routes: [SHORT_SOUNDS], timeout: 90000}, async (session) => {
         const {page, journal} = session;
         const one = await startMatch(page, 'Form7');
         const product = one.multiplicand * one.multiplier;
@@ -127,27 +145,29 @@ gameTest(
         const productWords =
             sounds(session, answered).filter((line) => line.startsWith('play WAV'));
 
-        await page.keyboard.press('Alt+F');
+        await page.press('Alt+F');
         await waitIdle(page);
         assert.deepEqual(await linesOf(page, 'Form7', LEFT), [written(one)]);
         assert.deepEqual(await linesOf(page, 'Form7', RIGHT), [NONE_MISSED]);
         // The line is a button, and it has the focus: Enter chooses it.
-        const line = listOf(page, 'Form7', LEFT).getByRole('button', {name: written(one)});
-        assert.ok(await line.evaluate((button) => button === document.activeElement));
+        const line = await theOne(page, await listOf(page, 'Form7', LEFT), 'button', written(one));
+        assert.ok(await page.evaluate(
+            (selector) => document.querySelector(selector) === document.activeElement, line));
         const beforeChant = await boardBeneath(page, 'Form7');
         const chosen = journal.length;
-        await page.keyboard.press('Enter');
+        await page.press('Enter');
         await waitIdle(page);
         assert.deepEqual(
             sounds(session, chosen).filter((l) => l.startsWith('play ')),
             [...problemWords, ...productWords]);
         assert.deepEqual(await boardBeneath(page, 'Form7'), beforeChant);
         // The line that says there is nothing to look back on is no button.
-        assert.equal(await listOf(page, 'Form7', RIGHT).getByRole('button').count(), 0);
+        assert.equal((await page.roles(await listOf(page, 'Form7', RIGHT), 'button')).length, 0);
 
-        await page.keyboard.press('Escape');
+        const dialog = await dialogOf(page, 'Form7');
+        await page.press('Escape');
         await waitIdle(page);
-        assert.ok(await dialogOf(page, 'Form7').isHidden());
+        assert.ok(!(await page.visible(dialog)));
 
         await clickMenu(page, 'Form7', 'HAJIMARI');
         await waitIdle(page);

@@ -3,11 +3,13 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {centreOf, devtoolsFor, waitForElement} from './support/devtools.mjs';
-import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
+import {centreOf} from './support/devtools.mjs';
+import {gameTest, siteAndBrowser, skipWhere} from './support/fixture.mjs';
+import {clickMenu, control, digitCentres, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, SITE_DIR, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
 import {assertNoOverlap, soundLines, untilLine} from './support/journal.mjs';
 import {clickAt, launchPlainChromium, openPlainTab} from './support/plain_chromium.mjs';
+import {answer, cutOff} from './support/routes.mjs';
+import {startStaticServer} from './support/static_server.mjs';
 
 const env = siteAndBrowser();
 
@@ -19,19 +21,19 @@ gameTest(
     env, 'the first trusted click lets the audio start, and its chime plays', {wait: false},
     async (session) => {
         const {page, journal} = session;
-        const cdp = await devtoolsFor(session.context, page);
-        // No script runs in the page before the click: the page has had no gesture at all.
-        await page.goto(env.server.url, {waitUntil: 'networkidle'});
-        await waitForElement(cdp, 'html[data-ready="1"]');
+        // No script of the test's runs in the page before the click that could count as a
+        // gesture: the page has had none at all.
+        await page.goto(session.url);
+        await page.quietBox('html[data-ready="1"]');
+        const {x, y} = await page.quietBox(control('Form1', 'Command14'));
+        await page.sleep(500);
         assert.deepEqual(
             soundLines(journal), [], 'nothing sounds and no audio runs before a click');
 
-        const {x, y} =
-            await centreOf(cdp, 'section[data-window="Form1"] [data-control="Command14"]');
-        await page.mouse.click(x, y);
+        await page.mouseClick(x, y);
         await untilLine(journal, 'mirupot: audio resumed');
         await untilLine(journal, 'mirupot: play CLKANS.WAV async');
-        await page.waitForTimeout(600);
+        await page.sleep(600);
         assert.ok(
             !journal.some((line) => line.startsWith('mirupot: silent')),
             soundLines(journal).join('\n'));
@@ -45,8 +47,7 @@ gameTest(
         const product = board.multiplicand * board.multiplier;
         const from = journal.length;
         // A wrong digit, then at once the whole right answer while the buzzer sounds.
-        await pressDigit(page, 'Form5', wrongFirstDigit(product));
-        await pressDigits(page, 'Form5', digitsOf(product));
+        await pressDigits(page, 'Form5', [wrongFirstDigit(product), ...digitsOf(product)]);
         const clicked = performance.now();
         await waitIdle(page);
         // The buzzer sounded its whole length, and every click was made before it ended.
@@ -102,11 +103,17 @@ const FORM5_BOARD = `(() => {
 // Over a plain DevTools connection: playwright would keep the page 'visible'.
 test(
     'a tab really hidden, then frozen, during a sound comes back to the match as it was, not stuck',
-    {timeout: 60000}, async () => {
+    {
+        timeout: 60000,
+        skip:
+            skipWhere({webkit: 'no way to freeze a page (the frozen state of the Page Lifecycle)'}),
+    },
+    async () => {
+        const server = await startStaticServer(SITE_DIR);
         const browser = await launchPlainChromium();
         let tab;
         try {
-            tab = await openPlainTab(browser, env.server.url);
+            tab = await openPlainTab(browser, server.url);
             const {cdp, journal, evaluate} = tab;
             // Until the page says so; asked in the page, which may still be loading.
             const until = async (what, expression) => {
@@ -137,8 +144,7 @@ test(
             await untilLine(journal, 'mirupot: play BUU.WAV sync', {from});
             // Another tab comes to the front of the window: this one is hidden, and then the
             // browser freezes it for a while.
-            const {targetId: other} =
-                await browser.send('Target.createTarget', {url: env.server.url});
+            const {targetId: other} = await browser.send('Target.createTarget', {url: server.url});
             await until('the tab was not hidden', 'document.visibilityState === "hidden"');
             await cdp.send('Page.setWebLifecycleState', {state: 'frozen'});
             await new Promise((done) => setTimeout(done, 1500));
@@ -167,6 +173,7 @@ test(
             throw error;
         } finally {
             await browser.close();
+            await server.close();
         }
     });
 
@@ -200,10 +207,10 @@ gameTest(
         // はじめる, then at once four presses of 0, which is never a product's first digit: they
         // wait for the start's chime, then hold the window with their buzzers for two seconds from
         // the moment the first problem shows, across its one-second read-out tick.
-        const zero = await control(page, 'Form7', 'Command2').boundingBox();
+        // The buttons' places are looked up first, so that the presses follow はじめる at once.
+        await digitCentres(page, 'Form7');
         await clickMenu(page, 'Form7', 'HAJIMARI');
-        for (let i = 0; i < 4; i += 1)
-            await page.mouse.click(zero.x + zero.width / 2, zero.y + zero.height / 2);
+        await pressDigits(page, 'Form7', [0, 0, 0, 0]);
         await untilLine(journal, /^mirupot: play (?!BUU|CLKANS)/, {timeout: 5000});
         await waitIdle(page);
         const board = await readBoard(page, 'Form7');
@@ -236,26 +243,14 @@ gameTest(
 // nothing for those and go on.
 const corrupt = Buffer.from('RIFF\x10\x00\x00\x00WAVEjunkjunkjunkjunk', 'latin1');
 const BROKEN_SOUNDS = [
-    [
-        'the buzzer missing on the server', /\/BUU\.WAV$/,
-        (route) => route.fulfill({status: 404, body: 'not found'})
-    ],
-    [
-        'the buzzer corrupt', /\/BUU\.WAV$/,
-        (route) => route.fulfill({status: 200, contentType: 'audio/wav', body: corrupt})
-    ],
-    [
-        'the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/,
-        (route) => route.abort('internetdisconnected')
-    ],
+    ['the buzzer missing on the server', /\/BUU\.WAV$/, answer({status: 404, body: 'not found'})],
+    ['the buzzer corrupt', /\/BUU\.WAV$/, answer({type: 'audio/wav', body: corrupt})],
+    ['the network gone after the chime had loaded', /\/(?!CLKANS)[^/]+\.WAV$/, cutOff()],
 ];
 
-for (const [what, spoiled, answer] of BROKEN_SOUNDS) {
+for (const [what, spoiled, spoilt] of BROKEN_SOUNDS) {
     gameTest(
-        env, `${what}: silence for it, and the match goes on`, {
-            serviceWorkers: 'block',
-            before: (context) => context.route(spoiled, answer),
-        },
+        env, `${what}: silence for it, and the match goes on`, {routes: [[spoiled, spoilt]]},
         async (session) => {
             const {page, journal} = session;
             const board = await startMatch(page, 'Form5');

@@ -2,12 +2,11 @@
 // program compiled as 'wasm-unsafe-eval' allows. A whole match plays and the policy never has to
 // step in; every window looks as it does without the policy.
 import assert from 'node:assert/strict';
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 
-import {checked, siteAndBrowser} from './support/fixture.mjs';
-import {BINGO_TEXT, clickMenu, MENU_BUTTON, openGame, openWindow, playToEnd, readWindow, SITE_DIR, startMatch, waitIdle, win} from './support/game.mjs';
+import {siteAndBrowser, withGame} from './support/fixture.mjs';
+import {BINGO_TEXT, clickMenu, MENU_BUTTON, openWindow, playToEnd, readWindow, startMatch, waitIdle, win} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {startStaticServer} from './support/static_server.mjs';
 
 export const STRICT_POLICY =
     'default-src \'self\'; script-src \'self\' \'wasm-unsafe-eval\'; style-src \'self\'; ' +
@@ -15,22 +14,21 @@ export const STRICT_POLICY =
     'manifest-src \'self\'; object-src \'none\'; base-uri \'none\'; frame-ancestors \'self\'';
 
 const env = siteAndBrowser();
-const strict = {};
-before(async () => {
-    strict.server =
-        await startStaticServer(SITE_DIR, {headers: {'Content-Security-Policy': STRICT_POLICY}});
-});
-after(async () => strict.server?.close());
 
 // Every securitypolicyviolation event of the page, from before its first script.
 const RECORD_VIOLATIONS = `window.__violations = [];
 document.addEventListener('securitypolicyviolation', (e) =>
     window.__violations.push(e.violatedDirective + ' ' + e.blockedURI + ' ' + e.sourceFile + ':' + e.lineNumber));`;
 
-async function session(server, body) {
-    const s = await openGame(
-        env.browser, server.url, {before: (context) => context.addInitScript(RECORD_VIOLATIONS)});
-    await checked(s, async () => {
+// A page served with the policy (or none), its violations recorded and, at the end, none seen.
+const served = (policy) => ({
+    server: {headers: policy ? {'Content-Security-Policy': policy} : {}},
+    initScripts: [RECORD_VIOLATIONS],
+    timeout: 90000,
+});
+
+function session(policy, body) {
+    return withGame(env, served(policy), async (s) => {
         await body(s);
         assert.deepEqual(await s.page.evaluate(() => window.__violations), [], 'policy violations');
     });
@@ -39,7 +37,7 @@ async function session(server, body) {
 test(
     'under the strict policy a whole match plays to a win, sounds and all, unhindered',
     {timeout: 90000},
-    () => session(strict.server, async (s) => {
+    () => session(STRICT_POLICY, async (s) => {
         await startMatch(s.page, 'Form5');
         const from = s.journal.length;
         const {board, winner} = await playToEnd(s.page, 'Form5');
@@ -51,14 +49,17 @@ test(
 
         // ふりかえり over the board: a panel in its place, not spread over the window's corner.
         await clickMenu(s.page, 'Form5', 'FURIKAERI');
-        const dialog = win(s.page, 'Form5').getByRole('dialog', {name: 'ふりかえり'});
-        await dialog.waitFor({state: 'visible'});
-        const panel = await dialog.boundingBox();
-        const client = await win(s.page, 'Form5').locator('.client').boundingBox();
+        await s.page.waitFor(`${win('Form5')} [role="dialog"]`, {state: 'visible'});
+        const [dialog] = await s.page.roles(win('Form5'), 'dialog', 'ふりかえり');
+        assert.ok(dialog, 'a dialog named ふりかえり');
+        const panel = await s.page.box(dialog);
+        const client = await s.page.box(`${win('Form5')} .client`);
         assert.ok(panel.x > client.x && panel.y > client.y, JSON.stringify({panel, client}));
         assert.ok(panel.x + panel.width < client.x + client.width, JSON.stringify({panel, client}));
         assert.notEqual(
-            await dialog.evaluate((element) => getComputedStyle(element).backgroundColor),
+            await s.page.evaluate(
+                (selector) => getComputedStyle(document.querySelector(selector)).backgroundColor,
+                dialog),
             'rgba(0, 0, 0, 0)');
     }));
 
@@ -69,7 +70,7 @@ async function everyWindow(page) {
         await openWindow(page, form);
         await waitIdle(page);
         seen[form] = await looks(page, form);
-        await page.locator(`section[data-window="${form}"] nav [data-menu="MENU_END"]`).click();
+        await clickMenu(page, form, 'MENU_END');
         await waitIdle(page);
     }
     return seen;
@@ -103,10 +104,10 @@ test(
     'every window looks the same under the strict policy as without it', {timeout: 90000},
     async () => {
         let plain;
-        await session(env.server, async (s) => {
+        await session(null, async (s) => {
             plain = await everyWindow(s.page);
         });
-        await session(strict.server, async (s) => {
+        await session(STRICT_POLICY, async (s) => {
             const underPolicy = await everyWindow(s.page);
             for (const form of Object.keys(plain))
                 assert.deepEqual(underPolicy[form], plain[form], form);

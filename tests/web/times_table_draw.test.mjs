@@ -5,15 +5,14 @@ import assert from 'node:assert/strict';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {DRAW_TEXT, LIGHT_GREEN, playToEnd, readWindow, startMatch} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
 gameTest(
     env,
     'Form7: a wrong digit first on every problem ends the 81 problems in a draw, nothing marked', {
-        before: useShortSounds,
-        serviceWorkers: 'block',
+        routes: [SHORT_SOUNDS],
         timeout: 200000,
     },
     async (session) => {

@@ -4,14 +4,13 @@ import assert from 'node:assert/strict';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {BINGO_TEXT, control, DRAW_TEXT, LIGHT_GREEN, playToEnd, RED, startMatch} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {useShortSounds} from './support/short_sounds.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
 
 gameTest(
     env, 'Form7: answering every problem right ends in a win on a line of red cells', {
-        before: useShortSounds,
-        serviceWorkers: 'block',
+        routes: [SHORT_SOUNDS],
         timeout: 200000,
     },
     async (session) => {
@@ -33,7 +32,7 @@ gameTest(
         assert.equal(board.message, BINGO_TEXT);
         assert.ok(board.winnerLabelShown, 'の　かちです！ shown');
         assert.deepEqual([board.rabbitWins, board.bearWins], [winner === 0, winner === 1]);
-        assert.ok(await control(page, 'Form7', 'Command14').isHidden(), 'hint button hidden');
+        assert.ok(!(await page.visible(control('Form7', 'Command14'))), 'hint button hidden');
         assert.deepEqual(
             board.cells.map((cell) => cell.back),
             expectedMarks.map((marked) => (marked ? RED : LIGHT_GREEN)),

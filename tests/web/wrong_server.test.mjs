@@ -2,39 +2,25 @@
 // press, and the one wrong setting under which the game still plays.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
-import {test} from 'node:test';
 
-import {checked, siteAndBrowser} from './support/fixture.mjs';
-import {digitsOf, openGame, pressDigits, readBoard, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
-import {startStaticServer} from './support/static_server.mjs';
+import {gameTest, siteAndBrowser} from './support/fixture.mjs';
+import {digitsOf, pressDigits, readBoard, SITE_DIR, startMatch, waitIdle} from './support/game.mjs';
 
 const env = siteAndBrowser();
 
 const LOGIN_PAGE = '<!doctype html><html><body><form>ログイン</form></body></html>';
 const wasm = readFileSync(`${SITE_DIR}mirupot.wasm`);
 
-// A page on a server that answers `answer(path)` where it is set; what it shows after at most
-// five seconds.
-async function withServer(options, body) {
-    const server = await startStaticServer(SITE_DIR, options);
-    try {
-        await checked(await openGame(env.browser, server.url, {wait: false}), async (session) => {
-            await session.page.goto(server.url);
-            await body(session);
-        });
-    } finally {
-        await server.close();
-    }
-}
+// A page on a server that answers `answer(path)` where it is set, with `headers`.
+const served = ({answer, headers}) => ({wait: false, server: {answer, headers}, timeout: 30000});
 
 async function failure(page) {
-    const box = page.locator('#failed');
-    await box.waitFor({state: 'visible', timeout: 5000});
+    await page.waitFor('#failed', {state: 'visible', timeout: 5000});
     return {
-        heading: await box.locator('h1').textContent(),
-        why: await box.locator('.why').textContent(),
-        advice: await box.locator('p:not(.why)').textContent(),
-        menuShown: await page.locator('section[data-window="Form1"]').isVisible(),
+        heading: await page.text('#failed h1'),
+        why: await page.text('#failed .why'),
+        advice: await page.text('#failed p:not(.why)'),
+        menuShown: await page.visible('section[data-window="Form1"]'),
     };
 }
 
@@ -71,9 +57,10 @@ const CASES = [
 ];
 
 for (const {name, answer, headers, why} of CASES) {
-    test(
-        `${name}: the page says what failed and what to do, and no menu is left`, {timeout: 30000},
-        () => withServer({answer, headers}, async ({page}) => {
+    gameTest(
+        env, `${name}: the page says what failed and what to do, and no menu is left`,
+        served({answer, headers}), async ({page, url}) => {
+            await page.goto(url);
             const shown = await failure(page);
             assert.equal(shown.heading, 'ミルポットを はじめられません');
             if (typeof why === 'string')
@@ -83,23 +70,21 @@ for (const {name, answer, headers, why} of CASES) {
             assert.match(
                 shown.advice, /\.wasm の ファイルは application\/wasm として 送る/);
             assert.equal(shown.menuShown, false, 'the menu is hidden');
-        }));
+        });
 }
 
-test(
-    'mirupot.wasm sent as application/octet-stream: the game starts and plays all the same',
-    {timeout: 30000},
-    () => withServer(
-        {
-            answer: (path) =>
-                path === '/mirupot.wasm' && { type: 'application/octet-stream', body: wasm }
-        },
-        async (session) => {
-            const {page} = session;
-            await page.locator('html[data-ready="1"]').waitFor({state: 'attached'});
-            const board = await startMatch(page, 'Form5');
-            await pressDigits(page, 'Form5', digitsOf(board.multiplicand * board.multiplier));
-            await waitIdle(page);
-            assert.equal((await readBoard(page, 'Form5')).counter, '2');
-            assert.equal(await page.locator('#failed').isVisible(), false);
-        }));
+gameTest(
+    env, 'mirupot.wasm sent as application/octet-stream: the game starts and plays all the same',
+    served({
+        answer: (path) =>
+            path === '/mirupot.wasm' && { type: 'application/octet-stream', body: wasm }
+    }),
+    async ({page, url}) => {
+        await page.goto(url);
+        await page.waitFor('html[data-ready="1"]', {state: 'attached'});
+        const board = await startMatch(page, 'Form5');
+        await pressDigits(page, 'Form5', digitsOf(board.multiplicand * board.multiplier));
+        await waitIdle(page);
+        assert.equal((await readBoard(page, 'Form5')).counter, '2');
+        assert.equal(await page.visible('#failed'), false);
+    });

@@ -1,5 +1,6 @@
-// What assistive technology is handed, and the audits a school's reviewer runs. The calls that
-// only one engine has (the DevTools accessibility tree, forced colours) stay in this file.
+// What assistive technology is handed, and the audits a school's reviewer runs. What only
+// Chromium gives (its DevTools accessibility tree's descriptions and live settings, forced
+// colours) the engine's page has, and a test that needs it says so for WebKit.
 import {createRequire} from 'node:module';
 
 const require = createRequire(import.meta.url);
@@ -11,7 +12,7 @@ export const AXE_TAGS =
 
 // axe-core's violations on the page as it stands, one line each: rule, then the elements.
 export async function axeViolations(page) {
-    if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({path: AXE});
+    if (!(await page.evaluate(() => 'axe' in window))) await page.addScript(AXE);
     const violations = await page.evaluate(
         (tags) =>
             window.axe
@@ -26,33 +27,11 @@ export async function axeViolations(page) {
 }
 
 // The page as under a Windows contrast theme.
-export async function forceColours(page, on = true) {
-    await page.emulateMedia({forcedColors: on ? 'active' : 'none'});
-}
+export async function forceColours(page, on = true) { await page.forceColours(on); }
 
-// The accessibility node of the element a selector finds: role, name, description and the live
-// setting, as the browser hands them to a screen reader.
-export async function accessibleNode(page, selector) {
-    const cdp = await page.context().newCDPSession(page);
-    try {
-        const {root} = await cdp.send('DOM.getDocument', {depth: 0});
-        const {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector});
-        if (!nodeId) throw new Error(`no ${selector}`);
-        const {nodes} =
-            await cdp.send('Accessibility.getPartialAXTree', {nodeId, fetchRelatives: false});
-        const node = nodes[0];
-        const property = (name) => node.properties?.find((p) => p.name === name)?.value.value;
-        return {
-            role: node.role?.value ?? null,
-            name: node.name?.value ?? '',
-            description: node.description?.value ?? '',
-            live: property('live') ?? 'off',
-            ignored: node.ignored,
-        };
-    } finally {
-        await cdp.detach();
-    }
-}
+// The accessibility node of the element a selector finds, as the browser hands it to a screen
+// reader: role and name; in Chromium also description and the live setting.
+export function accessibleNode(page, selector) { return page.accessible(selector); }
 
 // Where the keyboard's focus is: "Form5 menu HAJIMARI", "Form1 Command14", "Form7 menu DAN1",
 // or "none" on the page itself.

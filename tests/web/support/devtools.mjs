@@ -1,8 +1,6 @@
 // Finding elements through the DevTools DOM domain alone. Every script that playwright runs in
 // a page counts as a user gesture, which would defeat a test of the autoplay rules; reading the
 // DOM tree this way runs no script.
-export async function devtoolsFor(context, page) { return context.newCDPSession(page); }
-
 async function nodeOf(cdp, selector) {
     const {root} = await cdp.send('DOM.getDocument', {depth: 0});
     const {nodeId} = await cdp.send('DOM.querySelector', {nodeId: root.nodeId, selector});

@@ -1,44 +1,54 @@
-// One server and one headless Chromium per test file; one fresh browser context per test.
+// One browser per test file, in the engine MIRUPOT_BROWSER names; one fresh profile and server
+// per test.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
 
-import {launchChromium} from './chromium.mjs';
-import {openGame, requireSite, SITE_DIR, tail} from './game.mjs';
-import {startStaticServer} from './static_server.mjs';
+import {ENGINE, launchEngine} from './engine.mjs';
+import {openGame, requireSite, tail} from './game.mjs';
 
-export function siteAndBrowser(launchOptions) {
-    const env = {};
+export {ENGINE};
+
+export function siteAndBrowser() {
+    const env = {engine: ENGINE};
     before(async () => {
         requireSite();
-        env.server = await startStaticServer(SITE_DIR);
-        env.browser = await launchChromium(launchOptions);
+        env.browser = await launchEngine();
     });
     after(async () => {
         await env.browser?.close();
-        await env.server?.close();
     });
     return env;
 }
 
-// Runs body on a session (openGame's) and closes its context. Whatever body does, no request may
-// leave the site's origin and the page may throw nothing. On failure the end of the page's
-// journal is shown.
-export async function checked(session, body) {
+// Runs body on a fresh page of the game and closes it. Whatever body does, no request may leave
+// the site's origin and the page may throw nothing. On failure the end of the page's journal is
+// shown.
+export async function withGame(env, options, body) {
+    const session = await openGame(env.browser, options);
     try {
         await body(session);
+        await session.settle();
         assert.deepEqual(session.foreignRequests, [], 'requests outside the site');
         assert.deepEqual(session.errors, [], 'errors on the page');
     } catch (error) {
+        await session.settle().catch(() => {});
         error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
         throw error;
     } finally {
-        await session.context.close();
+        await session.close();
     }
 }
 
-// A test on a fresh page of the game, checked as above.
+// `beyond` names, per engine, what its driver cannot do at all that a test needs: there the test
+// is reported skipped with that reason (node:test's skip option).
+export function skipWhere(beyond = {}) {
+    const what = beyond[ENGINE];
+    return what ? `beyond ${ENGINE === 'webkit' ? 'WebDriver' : ENGINE}: ${what}` : false;
+}
+
+// A test on a fresh page of the game, checked as above, skipped where `options.beyond` says.
 export function gameTest(env, name, options, body) {
     test(
-        name, {timeout: options.timeout ?? 60000},
-        async () => checked(await openGame(env.browser, env.server.url, options), body));
+        name, {timeout: options.timeout ?? 60000, skip: skipWhere(options.beyond)},
+        () => withGame(env, options, body));
 }

@@ -3,7 +3,8 @@
 import {existsSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 
-import {JOURNAL_SCRIPT} from './journal.mjs';
+import {journalScript} from './journal.mjs';
+import {startStaticServer} from './static_server.mjs';
 
 export const SITE_DIR = fileURLToPath(new URL('../../../build-web/site/', import.meta.url));
 
@@ -25,39 +26,42 @@ export const MENU_BUTTON = {
     Form4: 'Command10'
 };
 
-// A fresh browser context (its own profile state: no cache, no service worker) with one page
-// on the site, the menu shown. Records the journal and every request's origin.
-export async function openGame(browser, baseUrl, options = {}) {
-    const {viewport = {width: 1280, height: 800}, serviceWorkers = 'allow', before, device = {}} =
+// A fresh browser profile (no cache, no service worker) with one page on a server of its own,
+// the menu shown; `site` is the folder served (the build by default), `routes` are the server's
+// answers in place of files, `server` more of its options, `initScripts` scripts run in every
+// document before the page's own. Records the journal and every request's origin.
+export async function openGame(browser, options = {}) {
+    const {viewport = {width: 1280, height: 800}, device = {}, routes = [], initScripts = []} =
         options;
-    const context = await browser.newContext({viewport, serviceWorkers, ...device});
-    const origin = new URL(baseUrl).origin;
-    const session = {context, journal: [], times: [], foreignRequests: [], errors: [], origin};
-    context.on('request', (request) => {
-        const url = request.url();
-        if (url.startsWith('data:')) return;
-        if (new URL(url).origin !== origin) session.foreignRequests.push(url);
+    // A browser that runs no script of the test's before the page's has the server put them in.
+    const injected = browser.hearsNoConsole === true;
+    const server = await startStaticServer(options.site ?? SITE_DIR, {
+        ...options.server,
+        routes,
+        inject: injected ? [journalScript({buffered: true}), ...initScripts].join('\n') : null,
     });
-    await context.addInitScript(JOURNAL_SCRIPT);
-    if (before) await before(context);
-    session.page = await watchedPage(session, await context.newPage());
-    if (options.wait !== false) await showMenu(session.page, baseUrl);
+    const session = {
+        server,
+        url: server.url,
+        origin: new URL(server.url).origin,
+        journal: [],
+        times: [],
+        foreignRequests: [],
+        errors: []
+    };
+    session.page =
+        await browser.open(session, {viewport, device, initScripts: injected ? [] : initScripts});
+    session.close = async () => {
+        await session.end();
+        await server.close();
+    };
+    if (options.wait !== false) await showMenu(session.page, session.url);
     return session;
 }
 
-export async function watchedPage(session, page) {
-    // When each line reached the test: good to a few milliseconds on this machine.
-    page.on('console', (message) => {
-        session.journal.push(message.text());
-        session.times.push(performance.now());
-    });
-    page.on('pageerror', (error) => session.errors.push(String(error)));
-    return page;
-}
-
-export async function showMenu(page, baseUrl) {
-    await page.goto(baseUrl);
-    await page.locator('html[data-ready="1"]').waitFor({state: 'attached', timeout: 15000});
+export async function showMenu(page, url) {
+    await page.goto(url);
+    await page.waitFor('html[data-ready="1"]', {state: 'attached', timeout: 15000});
 }
 
 // Waits until no handler runs and nothing waits in the event queue.
@@ -68,20 +72,18 @@ export async function waitIdle(page, timeout = 15000) {
     });
 }
 
-export function win(page, form) { return page.locator(`section.window[data-window="${form}"]`); }
+export function win(form) { return `section.window[data-window="${form}"]`; }
 
-export function control(page, form, name) {
-    return win(page, form).locator(`.client [data-control="${name}"]`);
-}
+export function control(form, name) { return `${win(form)} .client [data-control="${name}"]`; }
 
 export async function clickMenu(page, form, item) {
-    await win(page, form).locator(`nav.menubar button[data-menu="${item}"]`).click();
+    await page.click(`${win(form)} nav.menubar button[data-menu="${item}"]`);
 }
 
 // Opens a game window from the menu, as the pupil does.
 export async function openWindow(page, form) {
-    await control(page, 'Form1', MENU_BUTTON[form]).click();
-    await win(page, form).and(page.locator('.front')).waitFor({state: 'visible'});
+    await page.click(control('Form1', MENU_BUTTON[form]));
+    await page.waitFor(`${win(form)}.front`, {state: 'visible'});
 }
 
 // Opens the window (unless it is open already) and starts a match there; returns the board with
@@ -165,22 +167,27 @@ export async function readBoard(page, form) {
 // Digit d is button Command(d + 2). The buttons do not move while the viewport stays, so their
 // centres are looked up once per window and the presses are plain mouse clicks there.
 const centres = new WeakMap();
-export async function pressDigit(page, form, digit) {
+export async function digitCentres(page, form) {
     let perPage = centres.get(page);
     if (!perPage) centres.set(page, (perPage = new Map()));
-    const key = `${form} ${JSON.stringify(page.viewportSize())}`;
+    const key = `${form} ${page.resizes}`;
     if (!perPage.has(key)) {
-        const boxes = [];
-        for (let d = 0; d <= 9; d += 1)
-            boxes.push(await control(page, form, `Command${d + 2}`).boundingBox());
-        perPage.set(key, boxes);
+        const points = [];
+        for (let d = 0; d <= 9; d += 1) {
+            const box = await page.box(control(form, `Command${d + 2}`));
+            points.push({x: box.x + box.width / 2, y: box.y + box.height / 2});
+        }
+        perPage.set(key, points);
     }
-    const box = perPage.get(key)[digit];
-    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    return perPage.get(key);
 }
 
+export async function pressDigit(page, form, digit) { await pressDigits(page, form, [digit]); }
+
+// The digits pressed one right after another.
 export async function pressDigits(page, form, digits) {
-    for (const digit of digits) await pressDigit(page, form, digit);
+    const points = await digitCentres(page, form);
+    await page.mouseClicks(digits.map((digit) => points[digit]));
 }
 
 export function digitsOf(number) { return String(number).split('').map(Number); }

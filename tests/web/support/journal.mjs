@@ -1,9 +1,20 @@
 // One ordered journal of what a pupil sees and hears, as the recording toolkit keeps it for the
 // logic tests: the page's own sound log ("mirupot: play ..."), with every screen change made
 // before each of its lines written in front of it. The script only watches: it changes nothing
-// on the page and the game never sees it.
-export const JOURNAL_SCRIPT = `(() => {
-    const say = console.debug.bind(console);
+// on the page and the game never sees it. Where the driver hears no console (WebDriver), the
+// lines, with when each was written, and the page's uncaught errors wait in a buffer instead,
+// for the driver to collect.
+export function journalScript({buffered = false} = {}) {
+    return `(() => {
+    const buffered = ${buffered};
+    const buffer = (window.__mirupotJournal = []);
+    const say = buffered
+        ? (text) => buffer.push({text, at: performance.timeOrigin + performance.now()})
+        : console.debug.bind(console);
+    if (buffered) {
+        addEventListener('error', (event) => buffer.push({error: String(event.error ?? event.message)}));
+        addEventListener('unhandledrejection', (event) => buffer.push({error: String(event.reason)}));
+    }
     const scratch = document.createElement('div');
     const backOf = (style) => {
         scratch.style.cssText = style || '';
@@ -64,10 +75,14 @@ export const JOURNAL_SCRIPT = `(() => {
         console[name] = function (...args) {
             flush(observer.takeRecords());
             last = null;
+            if (buffered) say(args.map(String).join(' '));
             return original.apply(this, args);
         };
     }
 })();`;
+}
+
+export const JOURNAL_SCRIPT = journalScript();
 
 // Sound-log lines of the journal, without their prefix: "play CLKANS.WAV sync", "end BUU.WAV".
 export function soundLines(journal) {

@@ -1,6 +1,8 @@
 // Short stand-ins for the recordings: every WAV file of the site is served as 20 ms of silence,
 // so that a whole 81-problem times-table match takes about a minute. Everything else about a
 // sound stays real: the page loads, decodes and plays each file and waits for its end.
+import {answer} from './routes.mjs';
+
 const RATE = 8000;
 const SAMPLES = RATE / 50;
 
@@ -22,10 +24,5 @@ function silentWav() {
     return wav;
 }
 
-export async function useShortSounds(context) {
-    const body = silentWav();
-    await context.route(
-        /\.WAV$/i,
-        (route) => route.fulfill({status: 200, contentType: 'audio/wav', body}),
-    );
-}
+// The route that serves them, for startStaticServer's routes.
+export const SHORT_SOUNDS = [/\.WAV$/i, answer({type: 'audio/wav', body: silentWav()})];
