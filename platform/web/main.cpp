@@ -10,12 +10,16 @@
 int main() {
     mirupot::WebWindowToolkit toolkit;
     mirupot::WebSoundPlayer sound;
-    mirupot::ClockRandomSource random;
+    mirupot::ClockRandomSource random(mirupot::page::timeOfDay);
     const mirupot::PageAddress page = mirupot::pageAddress();
     const mirupot::AddressOptions address = mirupot::readAddress(page.parameters, page.dans);
     if (!address.warning.empty()) mirupot::warnOnConsole(address.warning);
     mirupot::Program program(toolkit, sound, random, address.options.dans);
+    // Each step in a task of its own, the browser free to handle input between them: together
+    // they were one long task on a slow device.
+    mirupot::page::pause(0);
     program.start();
+    mirupot::page::pause(0);
     // The menu is on the page: the sounds load once it has been painted.
     mirupot::page::ready();
     mirupot::runEventLoop(toolkit);

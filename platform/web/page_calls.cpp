@@ -4,6 +4,7 @@
 
 // One line each: the page's own code lives in page.js.
 EM_JS(void, js_build, (int window, const char* html), { MP.build(window, UTF8ToString(html)); });
+EM_JS(int, js_on_page, (int window), { return MP.onPage(window); });
 EM_JS(void, js_show, (int window), { MP.show(window); });
 EM_JS(void, js_hide, (int window), { MP.hide(window); });
 EM_JS(void, js_set_text, (int window, int control, const char* text),
@@ -27,6 +28,13 @@ EM_JS(void, js_draw, (int window, const char* svg), { MP.draw(window, UTF8ToStri
 EM_JS(void, js_end_program, (), { MP.end(); });
 EM_JS(void, js_ready, (), { MP.ready(); });
 EM_JS(void, js_play_async, (const char* name), { MP.play(UTF8ToString(name), false); });
+// The browser's own local time: the C library's would first work out the time zone's names, a
+// long step for a program's start on a slow device.
+EM_JS(double, js_time_of_day, (), {
+    const now = new Date();
+    return now.getHours() * 3600 + now.getMinutes() * 60 + now.getSeconds() +
+           now.getMilliseconds() / 1000;
+});
 EM_ASYNC_JS(void, js_pause, (int milliseconds), { await MP.pause(milliseconds); });
 EM_ASYNC_JS(void, js_play_sync, (const char* name), { await MP.play(UTF8ToString(name), true); });
 EM_ASYNC_JS(int, js_next_event, (), { return await MP.next(); });
@@ -35,6 +43,9 @@ namespace mirupot::page {
 
 void build(int window, const char* html) {
     js_build(window, html);
+}
+bool onPage(int window) {
+    return js_on_page(window) != 0;
 }
 void show(int window) {
     js_show(window);
@@ -86,6 +97,9 @@ void pause(int milliseconds) {
 }
 void playSync(const char* name) {
     js_play_sync(name);
+}
+double timeOfDay() {
+    return js_time_of_day();
 }
 int nextEvent() {
     return js_next_event();

@@ -7,6 +7,9 @@
 namespace mirupot::page {
 
 void build(int window, const char* html);
+// The window's markup is in the page already (the one shown at start, made when the site was
+// built).
+bool onPage(int window);
 void show(int window);
 void hide(int window);
 void setText(int window, int control, const char* text);
@@ -24,6 +27,8 @@ void draw(int window, const char* svg);
 void endProgram();
 void ready();
 void playAsync(const char* name);
+// Seconds since local midnight.
+double timeOfDay();
 
 // Awaiting.
 void pause(int milliseconds);

@@ -23,7 +23,9 @@ int index(WindowId window) {
 void WebWindowToolkit::build(WindowId window) {
     Window& state = windows_[static_cast<std::size_t>(window)];
     if (state.built) return;
-    page::build(index(window), windowHtml(layoutOf(window)).c_str());
+    // The page's own copy is taken over as it is: no markup made only to be thrown away.
+    page::build(index(window),
+                page::onPage(index(window)) ? "" : windowHtml(layoutOf(window)).c_str());
     state.built = true;
 }
 

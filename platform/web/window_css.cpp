@@ -52,9 +52,9 @@ void appendControlRule(std::string& out, const ControlSpec& spec, const WindowLa
     const ControlKind kind = spec.control.kind;
     if (kind == ControlKind::Timer || kind == ControlKind::Line) return;
     appendWindowSelector(out, layout);
-    out += " [data-c=\"";
+    out += " .k";
     appendInt(out, controlKey(spec.control));
-    out += "\"]{";
+    out += '{';
     appendPlace(out, spec);
     switch (kind) {
         case ControlKind::Label:

@@ -130,6 +130,13 @@ const char* alignmentClass(Alignment alignment) {
     return "";
 }
 
+// The class its place and font are set by: a browser matches a class against the few rules
+// named by it, an attribute's value against every rule with that attribute.
+void appendKeyClass(std::string& out, Control control) {
+    out += " k";
+    appendInt(out, controlKey(control));
+}
+
 // The start of a control's element: tag, class, name, key, accessible name, place.
 void openControl(std::string& out, std::string_view tag, std::string_view classes,
                  const ControlSpec& spec) {
@@ -137,6 +144,7 @@ void openControl(std::string& out, std::string_view tag, std::string_view classe
     out += tag;
     out += " class=\"ctl ";
     out += classes;
+    appendKeyClass(out, spec.control);
     out += '"';
     attribute(out, "data-control", controlName(spec.control));
     intAttribute(out, "data-c", controlKey(spec.control));
@@ -151,7 +159,9 @@ void appendPicture(std::string& out, PictureId picture, const ControlSpec* sized
     file.remove_suffix(file.empty() ? 0 : 4);  // without ".svg"
     out += "<svg";
     if (sized != nullptr) {
-        out += " class=\"ctl img\"";
+        out += " class=\"ctl img";
+        appendKeyClass(out, sized->control);
+        out += '"';
         attribute(out, "data-control", controlName(sized->control));
         intAttribute(out, "data-c", controlKey(sized->control));
     }
