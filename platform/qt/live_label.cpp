@@ -40,15 +40,28 @@ void makeLiveLabel(QLabel& label) {
     label.setProperty(kLive, true);
 }
 
+namespace {
+
+const QString kAnnouncer = QStringLiteral("announcer");
+
+QLabel* announcerOf(QWidget& window) {
+    return window.findChild<QLabel*>(kAnnouncer, Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace
+
+void addAnnouncer(QWidget& window) {
+    if (announcerOf(window) != nullptr) return;
+    auto* announcer = new QLabel(&window);
+    announcer->setObjectName(kAnnouncer);
+    announcer->setGeometry(0, 0, 0, 0);
+    announcer->hide();
+    makeLiveLabel(*announcer);
+}
+
 void announce(QWidget& window, const QString& text) {
-    static const QString kName = QStringLiteral("announcer");
-    auto* announcer = window.findChild<QLabel*>(kName, Qt::FindDirectChildrenOnly);
-    if (announcer == nullptr) {
-        announcer = new QLabel(&window);
-        announcer->setObjectName(kName);
-        announcer->setGeometry(0, 0, 0, 0);
-        makeLiveLabel(*announcer);
-    }
+    addAnnouncer(window);
+    QLabel* announcer = announcerOf(window);
     announcer->hide();
     const QString said = text.trimmed();
     if (said.isEmpty()) return;

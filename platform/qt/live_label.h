@@ -11,6 +11,10 @@ namespace mirupot {
 // notification, which Orca reads out when it appears; its name is what it says.
 void makeLiveLabel(QLabel& label);
 
+// The window's announcer, made with the window: one made at its first announcement can show
+// before assistive technology has met it, and that announcement is lost.
+void addAnnouncer(QWidget& window);
+
 // Says a text box's new text, as a live region would: an empty live label of the window, unseen,
 // shows again with the text as its name. Nothing for an empty text.
 void announce(QWidget& window, const QString& text);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -55,7 +56,13 @@ Widget* QtWindowToolkit::widget(WindowId id, Control control) const {
 
 void QtWindowToolkit::build(WindowId id) {
     auto& slot = windows_[static_cast<std::size_t>(id)];
-    if (!slot) slot = std::make_unique<LayoutWindow>(layoutOf(id), gate_, scale_);
+    if (slot) return;
+    const WindowLayout& layout = layoutOf(id);
+    slot = std::make_unique<LayoutWindow>(layout, gate_, scale_);
+    if (std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlSpec& spec) {
+            return spec.control.kind == ControlKind::Text && spec.live != Live::Off;
+        }))
+        addAnnouncer(*slot);
 }
 
 bool QtWindowToolkit::isBuilt(WindowId id) const {

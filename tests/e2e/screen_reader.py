@@ -48,14 +48,15 @@ def pump(seconds=0.0):
         time.sleep(0.02)
 
 
-def until(what, test, seconds=10):
+# Generous: under the sanitizers, beside a whole test suite, the program answers slowly.
+def until(what, test, seconds=30, state=None):
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         pump(0.05)
         found = test()
         if found:
             return found
-    fail(what)
+    fail(what if state is None else f'{what} ({state()})')
 
 
 def key(*keys):
@@ -158,7 +159,9 @@ pump(0.5)
 start = len(events)
 key('alt+h')
 until('the message line\'s prompt did not change after はじめる',
-      heard_since(start, 'object:text-changed:insert', 'メッセージ', 'おしてね'))
+      heard_since(start, 'object:text-changed:insert', 'メッセージ', 'おしてね'),
+      state=lambda: 'it reads "' + Atspi.Text.get_text(named(form5, 'メッセージ'), 0, -1) +
+      '"; heard since: ' + repr(events[start:][:12]))
 # Orca reads a notification as it shows; a text box's changes only while it has the focus.
 said = until('the message line\'s prompt was not announced', lambda: [
     e[2] for e in events[start:] if notice(e) and 'おしてね' in e[2]])
@@ -195,7 +198,7 @@ for _ in range(40):
     start = len(events)
     key(*str(multiplicand * multiplier))
     until('the answer brought neither the next problem nor the win',
-          lambda: counter(form5) != before or any(win_notice(e) for e in events[start:]), 15)
+          lambda: counter(form5) != before or any(win_notice(e) for e in events[start:]))
 else:
     fail('no win after 40 problems')
 notification = [e for e in events if win_notice(e)][-1]
