@@ -16,6 +16,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 events = []  # (type, role, name, text) in the order they came
 
+# What an event came from is asked of the program itself, which under the sanitizers on a busy
+# machine can take longer than libatspi's 0.8 s: the event would be dropped as its source's error.
+Atspi.set_timeout(20000, 30000)
+
 
 def on_event(event):
     try:
