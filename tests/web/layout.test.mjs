@@ -121,6 +121,78 @@ gameTest(
             assert.equal(await page.text(control('Form7', 'Label35')), String(first));
     });
 
+// Every game window is there, laid out ahead and hidden, once the page has placed them all.
+async function windowsPlaced(page) {
+    await page.waitForFunction(
+        () => document.querySelectorAll('section.window').length === 5 &&
+            !document.querySelector('section.window.priming'),
+        null, {timeout: 15000});
+}
+
+// A game window is laid out while it waits hidden, at the size the browser window had then; it
+// opens at the size the browser window has now, its menu bar wrapped as it wraps there.
+gameTest(
+    env, 'a window laid out while hidden opens at the size of the browser window it opens in', {},
+    async (session) => {
+        const {page} = session;
+        await windowsPlaced(page);
+        for (const [what, width, height] of [SIZES[2], SIZES[3], SIZES[0]]) {
+            await page.setViewport(width, height);
+            await page.frames();
+            await openWindow(page, 'Form5');
+            await waitIdle(page);
+            assertFits(await measure(page, 'Form5'), width, height, what);
+            await clickMenu(page, 'Form5', 'MENU_END');
+            await waitIdle(page);
+        }
+        await page.click(control('Form1', 'Command14'));
+        await waitIdle(page);
+    });
+
+// Windows laid out ahead stand behind the menu: nothing of them is seen or reached by Tab, while
+// they are being laid out and afterwards.
+// How many pixels of two screenshots (PNG) differ, decoded by the browser; a corner's smoothing
+// that moves by a shade is not counted.
+async function differentPixels(page, a, b) {
+    return page.evaluate(async (urls) => {
+        const [x, y] = await Promise.all(urls.map(async (url) => {
+            const bitmap = await createImageBitmap(await (await fetch(url)).blob());
+            const context = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+            context.drawImage(bitmap, 0, 0);
+            return context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        }));
+        if (x.length !== y.length) return Infinity;
+        let count = 0;
+        for (let i = 0; i < x.length; i += 4)
+            if (Math.max(...[0, 1, 2].map((c) => Math.abs(x[i + c] - y[i + c]))) > 16) ++count;
+        return count;
+    }, [a, b].map((png) => `data:image/png;base64,${png.toString('base64')}`));
+}
+
+gameTest(env, 'the windows laid out ahead are out of sight', {}, async (session) => {
+    const {page} = session;
+    const placing = await page.screenshot();
+    await windowsPlaced(page);
+    const placed = await page.screenshot();
+    assert.equal(
+        await differentPixels(page, placing, placed), 0, 'pixels changed once all were placed');
+});
+
+gameTest(env, 'the windows laid out ahead are out of Tab\'s reach', {}, async (session) => {
+    const {page} = session;
+    for (const when of ['placing', 'placed']) {
+        if (when === 'placed') await windowsPlaced(page);
+        const reached = [];
+        for (let i = 0; i < 8; ++i) {
+            await page.press('Tab');
+            reached.push(await page.evaluate(
+                () => document.activeElement.closest('section')?.dataset.window ?? '-'));
+        }
+        assert.ok(
+            reached.every((w) => w === 'Form1' || w === '-'), `${when}: Tab reached ${reached}`);
+    }
+});
+
 // The runs of line pixels (not the cells' green) along one row or one column of pixels of the
 // part `clip` (CSS pixels) of a screenshot of the viewport (PNG), decoded by the browser: each
 // run's width in device pixels.
@@ -227,8 +299,12 @@ for (const {form, enter, leave} of
         await press(enter);
         await page.waitForFunction(
             () => document.fullscreenElement === document.documentElement, null, {timeout: 5000});
-        const screen = await page.evaluate(() => [window.innerWidth, screen.width]);
-        assert.equal(screen[0], screen[1], 'the page is as wide as the screen');
+        // The element is in full screen before the window has grown (WebKit): the page follows.
+        await page.waitForFunction(() => window.innerWidth === screen.width, null, {timeout: 5000})
+            .catch(async () => {
+                const widths = await page.evaluate(() => [window.innerWidth, screen.width]);
+                assert.fail(`the page is ${widths[0]} wide on a screen of ${widths[1]}`);
+            });
         await press(leave);
         await page.waitForFunction(
             () => document.fullscreenElement === null, null, {timeout: 5000});

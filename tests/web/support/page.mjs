@@ -8,7 +8,10 @@ function stateOf(selector) {
     const element = document.querySelector(selector);
     if (!element) return {state: 'detached'};
     const r = element.getBoundingClientRect();
-    const shown = r.width > 0 && r.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+    // A hidden window may keep its layout undrawn (content-visibility): its boxes keep their size.
+    const shown = r.width > 0 && r.height > 0 &&
+        getComputedStyle(element).visibility !== 'hidden' && !element.closest('[hidden]') &&
+        (!element.checkVisibility || element.checkVisibility());
     return {
         state: shown ? 'visible' : 'hidden',
         box: {x: r.x, y: r.y, width: r.width, height: r.height},
