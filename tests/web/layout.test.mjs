@@ -149,8 +149,6 @@ gameTest(
         await waitIdle(page);
     });
 
-// Windows laid out ahead stand behind the menu: nothing of them is seen or reached by Tab, while
-// they are being laid out and afterwards.
 // How many pixels of two screenshots (PNG) differ, decoded by the browser; a corner's smoothing
 // that moves by a shade is not counted.
 async function differentPixels(page, a, b) {
@@ -169,6 +167,8 @@ async function differentPixels(page, a, b) {
     }, [a, b].map((png) => `data:image/png;base64,${png.toString('base64')}`));
 }
 
+// Windows laid out ahead stand behind the menu: nothing of them is seen or reached by Tab, while
+// they are being laid out and afterwards.
 gameTest(env, 'the windows laid out ahead are out of sight', {}, async (session) => {
     const {page} = session;
     const placing = await page.screenshot();
