@@ -220,6 +220,9 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
     // A font taller than its label is centred on it, so that its digits stay whole.
     if (fontHundredthsOfPixel(spec.font) * 15 > spec.height * 100L) classes += " mid";
     openControl(out, "div", classes, spec);
+    // The colour it starts with, so that the page can leave alone one set again unchanged (each
+    // setting restyles the label).
+    if (!spec.transparent) attribute(out, "data-back", cssColour(spec.back.value_or(layout.back)));
     if (spec.heading) {
         out += " role=\"heading\" aria-level=\"2\"";
         attribute(out, "id", elementId(layout, spec.control));

@@ -36,6 +36,10 @@ gameTest(
         const lastSound =
             lines.slice(0, firstRed).filter((line) => line.startsWith('mirupot: ')).pop();
         assert.equal(lastSound, 'mirupot: end CLKANS.WAV');
+
+        // はじめる again: the red cells are the board's green again.
+        const again = await startMatch(page, 'Form5', {open: false});
+        assert.ok(again.cells.every((cell) => cell.back === LIGHT_GREEN), 'a new match unmarked');
     });
 
 gameTest(

@@ -168,7 +168,7 @@ async function differentPixels(page, a, b) {
 }
 
 // Windows laid out ahead stand behind the menu: nothing of them is seen or reached by Tab, while
-// they are being laid out and afterwards.
+// they are being laid out, afterwards, and once one has been shown and closed again.
 gameTest(env, 'the windows laid out ahead are out of sight', {}, async (session) => {
     const {page} = session;
     const placing = await page.screenshot();
@@ -180,8 +180,15 @@ gameTest(env, 'the windows laid out ahead are out of sight', {}, async (session)
 
 gameTest(env, 'the windows laid out ahead are out of Tab\'s reach', {}, async (session) => {
     const {page} = session;
-    for (const when of ['placing', 'placed']) {
+    for (const when of ['placing', 'placed', 'closed']) {
         if (when === 'placed') await windowsPlaced(page);
+        if (when === 'closed') {
+            await openWindow(page, 'Form5');
+            await waitIdle(page);
+            await clickMenu(page, 'Form5', 'MENU_END');
+            await page.waitFor(`${win('Form1')}.front`, {state: 'visible'});
+            await waitIdle(page);
+        }
         const reached = [];
         for (let i = 0; i < 8; ++i) {
             await page.press('Tab');
