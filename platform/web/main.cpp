@@ -1,5 +1,6 @@
 #include "app/address_options.h"
 #include "app/program.h"
+#include "platform/layout.h"
 #include "platform/clock_random_source.h"
 #include "platform/web/address_query.h"
 #include "platform/web/event_loop.h"
@@ -22,6 +23,10 @@ int main() {
     mirupot::page::pause(0);
     // The menu is on the page: the sounds load once it has been painted.
     mirupot::page::ready();
+    // The windows' layouts are made on first use: made now, while the pupil has yet to press,
+    // the first press that opens a game window does not wait for them.
+    mirupot::page::pause(0);
+    static_cast<void>(mirupot::layoutOf(mirupot::WindowId::Form1));
     mirupot::runEventLoop(toolkit);
     return 0;
 }

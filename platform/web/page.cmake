@@ -1,13 +1,13 @@
 # Writes OUTPUT from the page template TEMPLATE: the window shown at start as PRERENDER (run by
-# NODE) writes it, and every picture under PICTURES as a symbol of one hidden sprite, which the
-# windows' pictures <use>: drawn in the page itself, each parsed once, with no request and no
+# NODE) writes it, and the pictures under PICTURES that it shows as symbols of a hidden sprite,
+# which the windows' pictures <use>: drawn in the page itself, each parsed once, with no request and no
 # image document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
 # the rules that place the start window's controls) and the scripts boot.js (BOOT_JS, the first
 # moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
 # events, written in): files, not inline, so that a policy allowing only the site's own scripts
 # and styles keeps them all. Comment lines and indentation are left out. And for after the first
-# paint, the other windows: their markup, one a line (windows.html), and their rules
-# (windows.css).
+# paint, the other windows: their markup, one a line, after a sprite of the pictures only they
+# show (windows.html), and their rules (windows.css).
 function(prerender variable)
     execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} ${ARGN}
         OUTPUT_VARIABLE text RESULT_VARIABLE result)
@@ -41,12 +41,15 @@ file(WRITE ${site}/page.js "${page_js}")
 file(READ ${CSS} css)
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
 file(WRITE ${site}/mirupot.css "${css}${window_rules}")
-file(WRITE ${site}/windows.html "${other_windows}")
 file(WRITE ${site}/windows.css "${other_rules}")
 
+# The symbols the start window uses are in the page; the others, two thirds of the page's markup
+# otherwise, are the first line of windows.html, which loads after the first paint.
+string(REGEX MATCHALL "href=\"#pic-[a-z0-9_]+\"" first_uses "${MIRUPOT_FIRST_WINDOW}")
 file(GLOB pictures ${PICTURES}/*.svg)
 list(SORT pictures)
-set(MIRUPOT_PICTURE_SYMBOLS "")
+set(MIRUPOT_FIRST_SYMBOLS "")
+set(MIRUPOT_OTHER_SYMBOLS "")
 foreach(picture ${pictures})
     get_filename_component(name ${picture} NAME_WE)
     file(READ ${picture} svg)
@@ -55,7 +58,14 @@ foreach(picture ${pictures})
     if(NOT svg MATCHES "^(<\\?[^>]*\\?>)?<svg[^>]* viewBox=\"([^\"]+)\"[^>]*>(.*)</svg>[ \t\r\n]*$")
         message(FATAL_ERROR "${picture}: not one <svg> with a viewBox")
     endif()
-    string(APPEND MIRUPOT_PICTURE_SYMBOLS
-        "<symbol id=\"pic-${name}\" viewBox=\"${CMAKE_MATCH_2}\">${CMAKE_MATCH_3}</symbol>")
+    set(symbol "<symbol id=\"pic-${name}\" viewBox=\"${CMAKE_MATCH_2}\">${CMAKE_MATCH_3}</symbol>")
+    list(FIND first_uses "href=\"#pic-${name}\"" used_first)
+    if(used_first GREATER -1)
+        string(APPEND MIRUPOT_FIRST_SYMBOLS "${symbol}")
+    else()
+        string(APPEND MIRUPOT_OTHER_SYMBOLS "${symbol}")
+    endif()
 endforeach()
+file(WRITE ${site}/windows.html
+    "<svg class=\"sprite\" aria-hidden=\"true\" hidden>${MIRUPOT_OTHER_SYMBOLS}</svg>\n${other_windows}")
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)

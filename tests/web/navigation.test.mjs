@@ -210,3 +210,31 @@ gameTest(
         assert.deepEqual(shown, ['Form5', 'Form7'], 'both windows opened, in the order pressed');
         assert.ok(await page.visible(win('Form5')), 'Form5 open beneath');
     });
+
+// The pictures only the game windows show come with their markup, after the first paint: a
+// window pressed for before they have come waits for them rather than showing without them.
+let releaseWindows;
+const windowsHeld = new Promise((done) => {
+    releaseWindows = done;
+});
+gameTest(
+    env, 'a game window pressed for before its pictures have come shows them once they have', {
+        wait: false,
+        routes: [[/\/windows\.html$/, heldUntil(windowsHeld)]],
+    },
+    async (session) => {
+        const {page} = session;
+        await page.goto(session.url);
+        await page.waitFor('html[data-ready="1"]', {state: 'attached'});
+        await page.click(control('Form1', MENU_BUTTON.Form5));
+        assert.ok(!(await page.visible(win('Form5'))), 'shown before its pictures had come');
+        releaseWindows();
+        await page.waitFor(`${win('Form5')}.front`, {state: 'visible'});
+        await waitIdle(page);
+        const missing = await page.evaluate(
+            (selector) => [...document.querySelectorAll(`${selector} use`)]
+                              .map((use) => use.getAttribute('href'))
+                              .filter((href) => href && !document.querySelector(href)),
+            win('Form5'));
+        assert.deepEqual(missing, [], 'pictures without their drawing');
+    });
