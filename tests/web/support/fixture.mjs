@@ -22,8 +22,24 @@ export function siteAndBrowser() {
 
 // Runs body on a fresh page of the game and closes it. Whatever body does, no request may leave
 // the site's origin and the page may throw nothing. On failure the end of the page's journal is
-// shown.
-export async function withGame(env, options, body) {
+// shown. Where the engine itself lost the page (WebKitGTK's web process crashed or stopped
+// answering, which its driver reports by ending the session), the test runs once more on a fresh
+// page, and says so (a diagnostic of the test `context`).
+export async function withGame(env, options, body, context = null) {
+    try {
+        await withGameOnce(env, options, body);
+    } catch (error) {
+        if (!error.engineLost) throw error;
+        const note = `${ENGINE} lost the page (${error.engineLost}); the test runs again`;
+        if (context)
+            context.diagnostic(note);
+        else
+            console.log(`# ${note}`);
+        await withGameOnce(env, options, body);
+    }
+}
+
+async function withGameOnce(env, options, body) {
     const session = await openGame(env.browser, options);
     try {
         await body(session);
@@ -33,9 +49,13 @@ export async function withGame(env, options, body) {
     } catch (error) {
         await session.settle().catch(() => {});
         error.message += `\n--- the page's journal, last lines:\n${tail(session)}`;
+        if (session.engineLost) error.engineLost = session.engineLost;
         throw error;
     } finally {
-        await session.close();
+        // A session the engine lost cannot be ended cleanly.
+        await session.close().catch((error) => {
+            if (!session.engineLost) throw error;
+        });
     }
 }
 
@@ -50,5 +70,5 @@ export function skipWhere(beyond = {}) {
 export function gameTest(env, name, options, body) {
     test(
         name, {timeout: options.timeout ?? 60000, skip: skipWhere(options.beyond)},
-        () => withGame(env, options, body));
+        (context) => withGame(env, options, body, context));
 }

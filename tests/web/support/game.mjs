@@ -52,8 +52,11 @@ export async function openGame(browser, options = {}) {
     session.page =
         await browser.open(session, {viewport, device, initScripts: injected ? [] : initScripts});
     session.close = async () => {
-        await session.end();
-        await server.close();
+        try {
+            await session.end();
+        } finally {
+            await server.close();
+        }
     };
     if (options.wait !== false) await showMenu(session.page, session.url);
     return session;

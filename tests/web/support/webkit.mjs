@@ -172,7 +172,12 @@ class WebKitPage extends Page {
             return command(this.driver);
         });
         wd.queue = result.catch(() => {});
-        return result;
+        return result.catch((error) => {
+            // WebKitWebDriver ends the session when the engine's page has crashed or hung.
+            if (error.name === 'NoSuchSessionError')
+                this.session.engineLost ||= error.message || 'its driver ended the session';
+            throw error;
+        });
     }
 
     // Collects the journal the page has buffered, with the page's own times on this clock.
