@@ -23,8 +23,9 @@ export function siteAndBrowser() {
 // Runs body on a fresh page of the game and closes it. Whatever body does, no request may leave
 // the site's origin and the page may throw nothing. On failure the end of the page's journal is
 // shown. Where the engine itself lost the page (WebKitGTK's web process crashed or stopped
-// answering, which its driver reports by ending the session), the test runs once more on a fresh
-// page, and says so (a diagnostic of the test `context`).
+// answering, which its driver reports by ending the session, or its driver failed a press
+// without a word), the test runs once more on a fresh page, and says so (a diagnostic of the
+// test `context`).
 export async function withGame(env, options, body, context = null) {
     try {
         await withGameOnce(env, options, body);

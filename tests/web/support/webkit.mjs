@@ -173,9 +173,12 @@ class WebKitPage extends Page {
         });
         wd.queue = result.catch(() => {});
         return result.catch((error) => {
-            // WebKitWebDriver ends the session when the engine's page has crashed or hung.
+            // WebKitWebDriver ends the session when the engine's page has crashed or hung; now
+            // and then, while a sound plays, it fails a press with an error that says nothing.
             if (error.name === 'NoSuchSessionError')
                 this.session.engineLost ||= error.message || 'its driver ended the session';
+            else if (error.name === 'WebDriverError' && !error.message)
+                this.session.engineLost ||= 'its driver failed a command without a word';
             throw error;
         });
     }
