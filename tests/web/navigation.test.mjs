@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {heldUntil} from './support/routes.mjs';
+import {heldBack} from './support/routes.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -181,14 +181,11 @@ gameTest(
 
 // The menu is on the screen before the page's code and the program have come: presses made
 // meanwhile are kept and handled, in order, once they have.
-let releaseCode;
-const codeHeld = new Promise((done) => {
-    releaseCode = done;
-});
+const code = heldBack();
 gameTest(
     env, 'presses on the menu before the program has loaded are handled once it has, in order', {
         wait: false,
-        routes: [[/\/(page|mirupot)\.js$/, heldUntil(codeHeld)]],
+        routes: [[/\/(page|mirupot)\.js$/, code.route]],
     },
     async (session) => {
         const {page, journal} = session;
@@ -201,7 +198,7 @@ gameTest(
         assert.equal(
             await page.evaluate(() => document.documentElement.dataset.ready ?? null), null,
             'the program not there yet');
-        releaseCode();
+        code.release();
         await page.waitFor('html[data-ready="1"]', {state: 'attached'});
         await page.waitFor(`${win('Form7')}.front`, {state: 'visible'});
         await waitIdle(page);
@@ -213,14 +210,11 @@ gameTest(
 
 // The pictures only the game windows show come with their markup, after the first paint: a
 // window pressed for before they have come waits for them rather than showing without them.
-let releaseWindows;
-const windowsHeld = new Promise((done) => {
-    releaseWindows = done;
-});
+const otherWindows = heldBack();
 gameTest(
     env, 'a game window pressed for before its pictures have come shows them once they have', {
         wait: false,
-        routes: [[/\/windows\.html$/, heldUntil(windowsHeld)]],
+        routes: [[/\/windows\.html$/, otherWindows.route]],
     },
     async (session) => {
         const {page} = session;
@@ -228,7 +222,7 @@ gameTest(
         await page.waitFor('html[data-ready="1"]', {state: 'attached'});
         await page.click(control('Form1', MENU_BUTTON.Form5));
         assert.ok(!(await page.visible(win('Form5'))), 'shown before its pictures had come');
-        releaseWindows();
+        otherWindows.release();
         await page.waitFor(`${win('Form5')}.front`, {state: 'visible'});
         await waitIdle(page);
         const missing = await page.evaluate(

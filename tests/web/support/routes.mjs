@@ -12,6 +12,15 @@ export function answer({status = 200, type = 'text/plain', body = ''}) {
 // The connection dropped without an answer: the browser sees a network error.
 export function cutOff() { return (request) => request.socket.destroy(); }
 
+// A route's file held back until `release()`: {route, release}.
+export function heldBack() {
+    let release;
+    const released = new Promise((done) => {
+        release = done;
+    });
+    return {route: heldUntil(released), release};
+}
+
 // The file served once `released` has resolved.
 export function heldUntil(released) {
     return async (request, response, serveFile) => {
