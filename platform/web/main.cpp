@@ -1,7 +1,7 @@
 #include "app/address_options.h"
 #include "app/program.h"
-#include "platform/layout.h"
 #include "platform/clock_random_source.h"
+#include "platform/layout.h"
 #include "platform/web/address_query.h"
 #include "platform/web/event_loop.h"
 #include "platform/web/page_calls.h"

@@ -1,7 +1,7 @@
 # Writes OUTPUT from the page template TEMPLATE: the window shown at start as PRERENDER (run by
 # NODE) writes it, and the pictures under PICTURES that it shows as symbols of a hidden sprite,
-# which the windows' pictures <use>: drawn in the page itself, each parsed once, with no request and no
-# image document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
+# which the windows' pictures <use>: drawn in the page itself, each parsed once, with no image
+# document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
 # the rules that place the start window's controls) and the scripts boot.js (BOOT_JS, the first
 # moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
 # events, written in): files, not inline, so that a policy allowing only the site's own scripts
