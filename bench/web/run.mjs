@@ -14,7 +14,7 @@ import {existsSync, readdirSync, readFileSync} from 'node:fs';
 import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
 import {findChromium, launchChromium} from '../../tests/web/support/chromium.mjs';
-import {waitForElement} from '../../tests/web/support/devtools.mjs';
+import {centreOf, clickAt, evaluate, waitForElement} from '../../tests/web/support/devtools.mjs';
 import {SITE_DIR, requireSite} from '../../tests/web/support/game.mjs';
 import {startStaticServer} from '../../tests/web/support/static_server.mjs';
 
@@ -26,9 +26,23 @@ const RATES = [1, 4];
 const LONG_TASK = 50;
 
 // In the page: the sound log with times, the press that opens a window and when that window
-// is first drawn (the frame after it shows: a task queued from its animation frame).
+// is first drawn (the frame after it shows: a task queued from its animation frame), and
+// until(test): a promise kept once test() holds, checked as the page changes, so that nothing
+// polls in the frames measured.
 const PROBE = `(() => {
     const probe = (window.__probe = { sounds: [], clicks: [], drawn: {}, tasks: [] });
+    const waiting = [];
+    const check = () => {
+        for (let i = waiting.length - 1; i >= 0; --i) {
+            if (!waiting[i][0]()) continue;
+            waiting[i][1]();
+            waiting.splice(i, 1);
+        }
+    };
+    probe.until = (test) => new Promise((done) => {
+        waiting.push([test, done]);
+        check();
+    });
     new PerformanceObserver((list) => {
         for (const task of list.getEntries()) probe.tasks.push([task.startTime, task.duration]);
     }).observe({ type: 'longtask', buffered: true });
@@ -47,9 +61,14 @@ const PROBE = `(() => {
             const form = section.dataset.window;
             if (probe.drawn[form]) continue;
             probe.drawn[form] = -1;
-            requestAnimationFrame(() => setTimeout(() => { probe.drawn[form] = performance.now(); }));
+            requestAnimationFrame(() => setTimeout(() => {
+                probe.drawn[form] = performance.now();
+                check();
+            }));
         }
-    }).observe(document, { subtree: true, attributes: true, attributeFilter: ['hidden', 'data-ready'] });
+        check();
+    }).observe(document, { subtree: true, attributes: true,
+                           attributeFilter: ['hidden', 'data-ready', 'data-idle'] });
 })();`;
 
 // The value below which the fraction q of the values lie (0.5: the median).
@@ -132,36 +151,38 @@ async function gameRun(browser, url, rate) {
     const blocking = tasks.reduce((sum, d) => sum + Math.max(0, d - LONG_TASK), 0);
     const longest = Math.max(0, ...tasks);
 
-    const idle = () => page.waitForFunction(
-        () => document.documentElement.dataset.idle === '1', null, {polling: 5});
+    // Pressed and waited for through the DevTools protocol alone: playwright's helper script,
+    // once in a page, listens to every press, and its waits poll in the frames measured.
+    const inPage = (expression) => evaluate(cdp, expression);
+    const press = async (selector) => clickAt(cdp, await centreOf(cdp, selector));
+    const idle = () => inPage(`__probe.until(() => document.documentElement.dataset.idle === '1')`);
     const open = async (form, button) => {
-        await page.evaluate((form) => delete window.__probe.drawn[form], form);
-        await page.locator(`section[data-window="Form1"] [data-control="${button}"]`).click();
-        await page.waitForFunction((form) => window.__probe.drawn[form] > 0, form);
-        const probe = await page.evaluate(() => window.__probe);
-        return probe.drawn[form] - probe.clicks[probe.clicks.length - 1];
+        await inPage(`delete __probe.drawn.${form}`);
+        await press(`section[data-window="Form1"] [data-control="${button}"]`);
+        await inPage(`__probe.until(() => __probe.drawn.${form} > 0)`);
+        return inPage(`__probe.drawn.${form} - __probe.clicks[__probe.clicks.length - 1]`);
     };
     const firstOpen = await open('Form5', 'Command14');
     await idle();
     // はじめる: the chime, synchronous; then a wrong digit: the buzzer, synchronous.
-    await page.locator('section[data-window="Form5"] nav [data-menu="HAJIMARI"]').click();
+    await press('section[data-window="Form5"] nav [data-menu="HAJIMARI"]');
     await idle();
-    const first = await page.evaluate(() => {
+    const first = await inPage(`(() => {
         const text = (name) =>
-            document.querySelector(`section[data-window="Form5"] [data-control="${name}"]`)
+            document.querySelector('section[data-window="Form5"] [data-control="' + name + '"]')
                 .textContent.trim();
         return String(
             Number(text('Label38') + text('Label33') + text('Label34')) *
             Number(text('Label39')))[0];
-    });
+    })()`);
     const wrong = (Number(first) % 9) + 1;
-    await page.locator(`section[data-window="Form5"] [data-control="Command${wrong + 2}"]`).click();
+    await press(`section[data-window="Form5"] [data-control="Command${wrong + 2}"]`);
     await idle();
     // Back to the menu and in again: the window is built already.
-    await page.locator('section[data-window="Form5"] nav [data-menu="MENU_END"]').click();
+    await press('section[data-window="Form5"] nav [data-menu="MENU_END"]');
     await idle();
     const secondOpen = await open('Form5', 'Command14');
-    const probe = await page.evaluate(() => window.__probe);
+    const probe = await inPage('({sounds: __probe.sounds})');
     const lateness = {};
     for (const [i, [line, at]] of probe.sounds.entries()) {
         const [what, file, mode] = line.split(' ');

@@ -40,12 +40,20 @@
         box.hidden = false;
     };
 
-    // Once the first paint is on the screen: code evaluated before that holds the frame back.
-    // A tab opened in the background paints nothing, so a timer too.
+    // Once the first paint is on the screen: code evaluated before that holds the frame back,
+    // and so does a file fetched meanwhile. A tab opened in the background paints nothing, so a
+    // timer too. The program's module is fetched beside the scripts, for mirupot.js to take up.
     let loading = false;
     const load = () => {
         if (loading) return;
         loading = true;
+        const module = doc.createElement('link');
+        module.rel = 'preload';
+        module.as = 'fetch';
+        module.type = 'application/wasm';
+        module.crossOrigin = 'anonymous';
+        module.href = 'mirupot.wasm';
+        doc.head.append(module);
         for (const name of ['page.js', 'mirupot.js']) {
             const script = doc.createElement('script');
             script.src = name;

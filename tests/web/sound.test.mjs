@@ -3,11 +3,11 @@
 import assert from 'node:assert/strict';
 import {test} from 'node:test';
 
-import {centreOf} from './support/devtools.mjs';
+import {centreOf, clickAt} from './support/devtools.mjs';
 import {gameTest, siteAndBrowser, skipWhere} from './support/fixture.mjs';
 import {clickMenu, control, digitCentres, digitsOf, LIGHT_GREEN, openWindow, pressDigit, pressDigits, readBoard, SITE_DIR, startMatch, waitIdle, wrongFirstDigit,} from './support/game.mjs';
 import {assertNoOverlap, soundLines, untilLine} from './support/journal.mjs';
-import {clickAt, launchPlainChromium, openPlainTab} from './support/plain_chromium.mjs';
+import {launchPlainChromium, openPlainTab} from './support/plain_chromium.mjs';
 import {answer, cutOff} from './support/routes.mjs';
 import {startStaticServer} from './support/static_server.mjs';
 

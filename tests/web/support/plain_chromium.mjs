@@ -8,6 +8,7 @@ import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
 import {CHROMIUM_ARGS, findChromium} from './chromium.mjs';
+import {evaluate as evaluateIn} from './devtools.mjs';
 import {JOURNAL_SCRIPT} from './journal.mjs';
 
 // Starts the browser; resolves to { send(method, params, sessionId), on(method, listener),
@@ -81,19 +82,6 @@ export async function openPlainTab(browser, url) {
     await cdp.send('Page.enable');
     await cdp.send('Page.addScriptToEvaluateOnNewDocument', {source: JOURNAL_SCRIPT});
     await cdp.send('Page.navigate', {url});
-    const evaluate = async (expression) => {
-        const {result, exceptionDetails} = await cdp.send(
-            'Runtime.evaluate', {expression, returnByValue: true, awaitPromise: true});
-        if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.text}`);
-        return result.value;
-    };
+    const evaluate = (expression) => evaluateIn(cdp, expression);
     return {targetId, cdp, journal, evaluate};
-}
-
-// A trusted click at the centre of a point, as devtools.mjs's centreOf gives it.
-export async function clickAt(cdp, {x, y}) {
-    const mouse = {x, y, button: 'left', clickCount: 1};
-    await cdp.send('Input.dispatchMouseEvent', {type: 'mouseMoved', x, y});
-    await cdp.send('Input.dispatchMouseEvent', {type: 'mousePressed', ...mouse});
-    await cdp.send('Input.dispatchMouseEvent', {type: 'mouseReleased', ...mouse});
 }
