@@ -42,18 +42,11 @@
 
     // Once the first paint is on the screen: code evaluated before that holds the frame back,
     // and so does a file fetched meanwhile. A tab opened in the background paints nothing, so a
-    // timer too. The program's module is fetched beside the scripts, for mirupot.js to take up.
+    // timer too. The program's module is fetched beside the scripts, for page.js to take up.
     let loading = false;
     const load = () => {
         if (loading) return;
         loading = true;
-        const module = doc.createElement('link');
-        module.rel = 'preload';
-        module.as = 'fetch';
-        module.type = 'application/wasm';
-        module.crossOrigin = 'anonymous';
-        module.href = 'mirupot.wasm';
-        doc.head.append(module);
         for (const name of ['page.js', 'mirupot.js']) {
             const script = doc.createElement('script');
             script.src = name;
@@ -62,6 +55,10 @@
                 window.mirupotFailed(name + ' を サーバーから 読み込めませんでした。');
             doc.head.append(script);
         }
+        // A fetch of its own, not a preload: WebKit fetches a preloaded module a second time.
+        const module = fetch('mirupot.wasm', {credentials: 'same-origin'});
+        module.catch(() => {});  // page.js tells what failed
+        window.mirupotModule = module;
     };
     const timing = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
     if (timing && timing.includes('paint'))

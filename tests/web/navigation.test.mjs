@@ -232,3 +232,22 @@ gameTest(
             win('Form5'));
         assert.deepEqual(missing, [], 'pictures without their drawing');
     });
+
+// The page's markup fetches only what the menu's first paint needs; the program's module comes
+// with the page's code after it, once: the program takes up the fetch started for it.
+gameTest(
+    env, 'the program\'s module is fetched once, with the page\'s code', {}, async (session) => {
+        const {page} = session;
+        const fetched = await page.evaluate(
+            () => performance.getEntriesByType('resource')
+                      .map((entry) => [new URL(entry.name).pathname, entry.startTime]));
+        const starts = (path) => fetched.filter(([p]) => p === path).map(([, start]) => start);
+        assert.equal(
+            starts('/mirupot.wasm').length, 1,
+            `mirupot.wasm fetched ${starts('/mirupot.wasm').length} times`);
+        assert.equal(starts('/page.js').length, 1);
+        assert.ok(
+            starts('/mirupot.wasm')[0] >= starts('/page.js')[0],
+            `mirupot.wasm at ${starts('/mirupot.wasm')[0]} ms, page.js at ${
+                starts('/page.js')[0]} ms`);
+    });
