@@ -61,8 +61,12 @@
         window.mirupotModule = module;
     };
     const timing = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes;
+    // A first paint of the background alone may come before the menu's.
+    const menuPainted = (list) =>
+        list.getEntries().some((entry) => entry.name === 'first-contentful-paint');
     if (timing && timing.includes('paint'))
-        new PerformanceObserver(() => setTimeout(load, 0)).observe({type: 'paint', buffered: true});
+        new PerformanceObserver((list) => menuPainted(list) && setTimeout(load, 0))
+            .observe({type: 'paint', buffered: true});
     else
         requestAnimationFrame(() => setTimeout(load, 0));
     setTimeout(load, 300);
