@@ -5,6 +5,8 @@
 'use strict';
 (() => {
     const doc = document;
+    // Kept out of layout until the style sheet is in (mirupot.css), which a script waits for.
+    doc.querySelector('main').hidden = false;
     const kept = [];
     const keep = (e) => kept.push(e);
     // A pressed button takes no focus, so Enter or Space afterwards press nothing.

@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigit, pressDigits, readBoard, readWindow, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
+import {clickMenu, control, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigit, pressDigits, readBoard, readWindow, showMenu, startMatch, waitIdle, win, wrongFirstDigit,} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-import {heldBack} from './support/routes.mjs';
+import {answer, heldBack} from './support/routes.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -206,6 +206,48 @@ gameTest(
                           .map((line) => line.split(' ')[2]);
         assert.deepEqual(shown, ['Form5', 'Form7'], 'both windows opened, in the order pressed');
         assert.ok(await page.visible(win('Form5')), 'Form5 open beneath');
+    });
+
+// A pointer over the page while it loads has the browser lay the page out for a hit test: before
+// the style sheet has come, that would lay the menu out in the browser's own fonts, as long again
+// as the menu itself. The page reads the menu's size as such a hit test would, once the menu is
+// parsed; the sheet is held back until it has.
+const sheet = heldBack();
+const READ_BEFORE_SHEET = `(() => {
+    const read = () => {
+        if (!document.getElementById('failed')) return setTimeout(read, 5);
+        const menu = document.querySelector('section[data-window="Form1"]');
+        window.__beforeSheet = {
+            height: menu.getBoundingClientRect().height,
+            sheet: [...document.styleSheets].some((s) => /mirupot\\.css$/.test(s.href ?? '')),
+        };
+        fetch('/__read');
+    };
+    read();
+})();`;
+gameTest(
+    env, 'the menu is laid out only once its style sheet has come, and then shows', {
+        wait: false,
+        initScripts: [READ_BEFORE_SHEET],
+        routes: [
+            [/\/mirupot\.css$/, sheet.route],
+            [
+                /\/__read$/,
+                (request, response) => {
+                    sheet.release();
+                    answer({})(request, response);
+                }
+            ],
+        ],
+    },
+    async (session) => {
+        const {page} = session;
+        await showMenu(page, session.url);
+        assert.deepEqual(
+            await page.evaluate(() => window.__beforeSheet), {height: 0, sheet: false},
+            'the menu laid out before its style sheet');
+        assert.ok(await page.visible(win('Form1')), 'menu shown');
+        assert.ok(await page.visible(control('Form1', MENU_BUTTON.Form5)), 'its buttons shown');
     });
 
 // The pictures only the game windows show come with their markup, after the first paint: a
