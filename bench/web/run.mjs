@@ -164,6 +164,10 @@ async function gameRun(browser, url, rate) {
     };
     const firstOpen = await open('Form5', 'Command14');
     await idle();
+    // A pupil reads the window before pressing. The audio is made for the window's first sound
+    // once the window is on the screen; a press in the tenth of a second before that has its
+    // chime wait for the audio to start (70 ms at 4×), which no pupil's press meets.
+    await inPage('new Promise((done) => setTimeout(done, 500))');
     // はじめる: the chime, synchronous; then a wrong digit: the buzzer, synchronous.
     await press('section[data-window="Form5"] nav [data-menu="HAJIMARI"]');
     await idle();
