@@ -33,6 +33,7 @@ export const MENU_BUTTON = {
 export async function openGame(browser, options = {}) {
     const {viewport = {width: 1280, height: 800}, device = {}, routes = [], initScripts = []} =
         options;
+    for (const [, route] of routes) route.holdAgain?.();
     // A browser that runs no script of the test's before the page's has the server put them in.
     const injected = browser.hearsNoConsole === true;
     const server = await startStaticServer(options.site ?? SITE_DIR, {

@@ -12,19 +12,21 @@ export function answer({status = 200, type = 'text/plain', body = ''}) {
 // The connection dropped without an answer: the browser sees a network error.
 export function cutOff() { return (request) => request.socket.destroy(); }
 
-// A route's file held back until `release()`: {route, release}.
+// A route's file held back until `release()`: {route, release}. Each fresh page of the game holds
+// it back again (openGame), so that a test run once more after the engine lost the page finds the
+// file held as the first run did, not released by it.
 export function heldBack() {
+    let released;
     let release;
-    const released = new Promise((done) => {
-        release = done;
-    });
-    return {route: heldUntil(released), release};
-}
-
-// The file served once `released` has resolved.
-export function heldUntil(released) {
-    return async (request, response, serveFile) => {
+    const route = async (request, response, serveFile) => {
         await released;
         await serveFile();
     };
+    route.holdAgain = () => {
+        released = new Promise((done) => {
+            release = done;
+        });
+    };
+    route.holdAgain();
+    return {route, release: () => release()};
 }
