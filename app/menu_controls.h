@@ -12,7 +12,8 @@ inline constexpr Control kMenuFace = Picture(1);   // Picture1
 inline constexpr Control kTimesTableButton = kindOf(GameMode::TimesTable).menuButton;  // Command6
 inline constexpr Control kTwoByOneButton = kindOf(GameMode::TwoByOne).menuButton;      // Command14
 inline constexpr Control kTwoThreeByOneButton =
-    kindOf(GameMode::TwoThreeByOne).menuButton;                                    // Command9
-inline constexpr Control kTwoByTwoButton = kindOf(GameMode::TwoByTwo).menuButton;  // Command10
+    kindOf(GameMode::TwoThreeByOne).menuButton;                                        // Command9
+inline constexpr Control kTwoByTwoButton = kindOf(GameMode::TwoByTwo).menuButton;      // Command10
+inline constexpr Control kThreeByTwoButton = kindOf(GameMode::ThreeByTwo).menuButton;  // Command11
 
 }  // namespace mirupot

@@ -17,8 +17,8 @@ std::optional<GameMode> modeOfButton(Control button) {
 }
 
 std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, DanSet dans) {
-    if (mode == GameMode::TimesTable) return std::make_unique<TimesTableWindow>(context, dans);
-    return std::make_unique<ColumnWindow>(mode, context);
+    if (isColumnKind(mode)) return std::make_unique<ColumnWindow>(mode, context);
+    return std::make_unique<TimesTableWindow>(context, dans);
 }
 
 }  // namespace

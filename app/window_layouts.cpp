@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "app/menu_controls.h"
 #include "match/game_layouts.h"
@@ -27,6 +30,10 @@ constexpr std::array kMenuControls{
                 .fore = colours::Blue},
     ControlSpec{.control = kMenuFace, .left = 720, .top = 1080, .width = 495, .height = 495,
                 .back = colours::LightGreen, .picture = PictureId::SmilingFace},
+};
+
+// Each kind of match's button, two to a row; the fifth stands centred beneath the four.
+constexpr std::array kKindButtons{
     ControlSpec{.control = kTimesTableButton, .left = 1320, .top = 2160, .width = 3015, .height = 615,
                 .text = "かけ算　九九", .font = pGothic(20.25)},
     ControlSpec{.control = kTwoByOneButton, .left = 4440, .top = 2160, .width = 3015, .height = 615,
@@ -35,38 +42,77 @@ constexpr std::array kMenuControls{
                 .text = "２，３位数×１位数", .font = pGothic(15.75)},
     ControlSpec{.control = kTwoByTwoButton, .left = 4440, .top = 2880, .width = 3015, .height = 615,
                 .text = "　　２位数×２位数", .font = pGothic(15.75)},
+    ControlSpec{.control = kThreeByTwoButton, .left = 2880, .top = 3600, .width = 3015, .height = 615,
+                .text = "３位数×２位数", .font = pGothic(15.75)},
 };
 // clang-format on
 
+constexpr bool everyKindHasItsButton() {
+    if (kKindButtons.size() != kMatchKinds.size()) return false;
+    for (const MatchKind& kind : kMatchKinds) {
+        if (std::none_of(kKindButtons.begin(), kKindButtons.end(),
+                         [&](const ControlSpec& b) { return b.control == kind.menuButton; }))
+            return false;
+    }
+    return true;
+}
+static_assert(everyKindHasItsButton(),
+              "the menu window has one button for each kind of match, the control its row names");
+
 WindowLayout menuLayout() {
-    return {.id = WindowId::Form1,
-            .caption = kMenuCaption,
-            .left = kScreenLeft,
-            .top = kMenuScreenTop,
-            .width = kClientWidth,
-            .height = kClientHeight,
-            .back = colours::LightGreen,
-            .fore = colours::Green,
-            .controls = {kMenuControls.begin(), kMenuControls.end()},
-            .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
+    WindowLayout layout{.id = WindowId::Form1,
+                        .caption = kMenuCaption,
+                        .left = kScreenLeft,
+                        .top = kMenuScreenTop,
+                        .width = kClientWidth,
+                        .height = kClientHeight,
+                        .back = colours::LightGreen,
+                        .fore = colours::Green,
+                        .controls = {kMenuControls.begin(), kMenuControls.end()},
+                        .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
+    layout.controls.insert(layout.controls.end(), kKindButtons.begin(), kKindButtons.end());
+    return layout;
 }
 
-std::array<WindowLayout, kWindowCount> buildLayouts() {
-    return {
-        menuLayout(),
-        gameLayout(GameMode::TimesTable),
-        gameLayout(GameMode::TwoByOne),
-        gameLayout(GameMode::TwoThreeByOne),
-        gameLayout(GameMode::TwoByTwo),
-    };
+// Two controls of one name in a window: the toolkits would build one and lose the other.
+void refuseClashes(const WindowLayout& layout) {
+    for (auto it = layout.controls.begin(); it != layout.controls.end(); ++it) {
+        const auto again = std::find_if(it + 1, layout.controls.end(), [&](const ControlSpec& s) {
+            return s.control == it->control;
+        });
+        if (again == layout.controls.end()) continue;
+        std::fprintf(stderr, "mirupot: %s declares %s twice\n", windowName(layout.id).c_str(),
+                     controlName(it->control).c_str());
+        std::abort();
+    }
+}
+
+std::vector<WindowLayout> buildLayouts() {
+    std::vector<WindowLayout> layouts{menuLayout()};
+    for (const MatchKind& kind : kMatchKinds) layouts.push_back(gameLayout(kind.mode));
+    for (const WindowLayout& layout : layouts) refuseClashes(layout);
+    return layouts;
+}
+
+const std::vector<WindowLayout>& layouts() {
+    static const std::vector<WindowLayout> all = buildLayouts();
+    return all;
 }
 
 }  // namespace
 
+std::span<const WindowLayout> windowLayouts() {
+    return layouts();
+}
+
 const WindowLayout& layoutOf(WindowId id) {
-    static const std::array<WindowLayout, kWindowCount> layouts = buildLayouts();
-    const auto it = std::find_if(layouts.begin(), layouts.end(),
+    const auto& all = layouts();
+    const auto it = std::find_if(all.begin(), all.end(),
                                  [id](const WindowLayout& layout) { return layout.id == id; });
+    if (it == all.end()) {
+        std::fprintf(stderr, "mirupot: no window %s\n", windowName(id).c_str());
+        std::abort();
+    }
     return *it;
 }
 

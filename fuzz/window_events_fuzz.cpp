@@ -3,7 +3,11 @@
 // recording toolkit, which refuses what a pupil could not do (a hidden button, a window not
 // shown). After every event the game must still keep the promises a pupil relies on.
 //
-// Input: four bytes of random seed, then pairs of bytes: the window, and what is done to it.
+// Input: four bytes of random seed, then pairs of bytes: the window, and what is done to it. A
+// byte means the same when windows and actions are added, so that the stored corpus keeps its
+// meaning: windows count modulo 16 (0 the menu, then the kinds of match in the order of their
+// table), the menu's actions modulo 16 (おわる, the close box, then each kind's button), a game
+// window's actions modulo 64; a value past the last does nothing.
 
 #include <array>
 #include <cstddef>
@@ -47,8 +51,8 @@ enum class Action : std::uint8_t {
     HintMenu,
     Tick,
     CloseBox,
-    // Form7's だん menu: the drop-down itself, the nine 段 and ぜんぶ. Last, so that the bytes
-    // of older inputs keep their meaning.
+    // New actions come last, so that the bytes of older inputs keep their meaning.
+    // Form7's だん menu: the drop-down itself, the nine 段 and ぜんぶ.
     DanMenu,
     Dan1,
     Dan9 = Dan1 + 8,
@@ -68,10 +72,10 @@ class Session {
     bool ended() const { return toolkit_.ended(); }
 
     void apply(std::uint8_t target, std::uint8_t action) {
-        const std::size_t window = target % kWindowCount;
+        const std::size_t window = target % 16u;
         if (window == 0) {
             applyToMenu(action);
-        } else {
+        } else if (window <= kGameModes.size()) {
             applyToGame(kGameModes[window - 1], action);
         }
         toolkit_.clearJournal();
@@ -89,20 +93,21 @@ class Session {
     static constexpr WindowId kMenu = WindowId::Form1;
 
     void applyToMenu(std::uint8_t action) {
-        // A menu button each, then "おわる" and the close box.
-        const std::size_t choice = action % (kGameModes.size() + 2);
-        if (choice < kGameModes.size()) {
-            toolkit_.click(kMenu, menuButtonOf(kGameModes[choice]));
-        } else if (choice == kGameModes.size()) {
+        // "おわる", the close box, then a menu button each.
+        const std::size_t choice = action % 16u;
+        if (choice == 0) {
             toolkit_.menu(kMenu, MenuItem::MENU_END);
-        } else {
+        } else if (choice == 1) {
             toolkit_.close(kMenu);
+        } else if (choice - 2 < kGameModes.size()) {
+            toolkit_.click(kMenu, menuButtonOf(kGameModes[choice - 2]));
         }
     }
 
     void applyToGame(GameMode mode, std::uint8_t byte) {
         const WindowId window = windowOf(mode);
-        const int value = byte % static_cast<int>(Action::Count);
+        const int value = byte % 64;
+        if (value >= static_cast<int>(Action::Count)) return;
         if (value <= 9) {
             click(window, digitButton(value));
             return;
@@ -192,25 +197,27 @@ class Session {
         const WindowId id = window.window();
         const MatchState& s = window.state();
 
-        if (mode == GameMode::TimesTable) {
-            expect(s.problemIndex >= 0 && s.problemIndex <= s.problemCount + 1,
-                   "problemIndex within 0..problemCount + 1", mode);
-            expect(s.problemCount % 9 == 0 && s.problemCount <= 81, "nine problems for each 段",
-                   mode);
+        if (!isColumnKind(mode)) {
             const auto* form7 = static_cast<const TimesTableWindow*>(&window);
+            const TimesTableRecord& table = form7->table();
+            expect(s.problemIndex >= 0 && s.problemIndex <= table.problemCount + 1,
+                   "problemIndex within 0..problemCount + 1", mode);
+            expect(table.problemCount % 9 == 0 && table.problemCount <= 81,
+                   "nine problems for each 段", mode);
             expect(!form7->dans().empty(), "at least one 段 is chosen", mode);
             for (int dan = DanSet::kFirst; dan <= DanSet::kLast; ++dan) {
                 expect(toolkit_.menuChecked(id, danItem(dan)) == form7->dans().contains(dan),
                        "a 段 is checked exactly when it is chosen", mode);
             }
-            expect(s.problemOrder.size() == static_cast<std::size_t>(s.problemCount),
+            expect(table.problemOrder.size() == static_cast<std::size_t>(table.problemCount),
                    "every problem of the match is in the order", mode);
             // Each wrong ones digit counts as a press: the count has no upper bound of its own.
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);
         } else {
             expect(s.problemIndex >= 0 && s.problemIndex <= 33, "problemIndex within 0..33", mode);
-            expect(s.entryCount >= 0 && s.entryCount <= 4, "entryCount within 0..4", mode);
+            expect(s.entryCount >= 0 && s.entryCount <= kMostProductDigits,
+                   "entryCount within 0..the most digits a product has", mode);
         }
 
         if (started_[index(mode)]) {

@@ -9,11 +9,16 @@
 #include <vector>
 
 #include "match/board_controls.h"
+#include "match/kind_layouts.h"
 #include "match/review_controls.h"
 
 namespace mirupot {
 
 namespace {
+
+using kind_layouts::KindLayout;
+using kind_layouts::kKindLayouts;
+using kind_layouts::PlaceElsewhere;
 
 // A game window stands this much lower than the menu so that hiding it brings the menu back into
 // view.
@@ -21,181 +26,48 @@ constexpr int kGameScreenTop = 1290;
 
 constexpr std::string_view kGreeting = "      MIRUPOTで　あそぼう！";
 
-// The game windows are indexed by their modes.
-constexpr std::size_t indexOf(GameMode mode) {
-    return static_cast<std::size_t>(mode);
-}
-
-struct Place {
-    int left, top;
-};
-
-using GamePlaces = std::array<Place, kGameModes.size()>;
-
-// In the order of the modes: TimesTable, TwoByOne, TwoThreeByOne, TwoByTwo.
-constexpr GamePlaces placesIn(Place timesTable, Place twoByOne, Place twoThreeByOne,
-                              Place twoByTwo) {
-    static_assert(kGameModes.size() == 4, "one place per mode");
-    return {timesTable, twoByOne, twoThreeByOne, twoByTwo};
-}
-
-constexpr GamePlaces placeInAll(Place place) {
-    return placesIn(place, place, place, place);
-}
-
-// A control of all four game windows: its look once, its place per window.
-struct SharedControl {
-    ControlSpec spec;  // left and top are taken from places
-    GamePlaces places;
-    std::optional<Alignment> timesTableAlignment{};  // where Form7 aligns differently
-};
-
+// The controls of every game window: their look once, and their place in most windows (those of
+// the column kinds with a one-digit multiplier); a window that puts one elsewhere says so in its
+// own layout (kind_layouts.h).
 // clang-format off
-constexpr std::array kSharedControls{
-    SharedControl{{.control = Image(5), .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
-                   .accessibleName = "うさぎ"},
-                  placesIn({3000, 240}, {2880, 240}, {2880, 240}, {2880, 240})},
-    SharedControl{{.control = Image(6), .width = 960, .height = 930, .picture = PictureId::Bear,
-                   .accessibleName = "くま"},
-                  placesIn({4680, 360}, {4680, 360}, {4560, 240}, {4560, 360})},
-    SharedControl{{.control = Image(1), .width = 480, .height = 480, .picture = PictureId::ArrowLeft,
-                   .accessibleName = "うさぎの ばん"},
-                  placeInAll({3240, 1440})},
-    SharedControl{{.control = Image(2), .width = 480, .height = 480, .picture = PictureId::ArrowRight,
-                   .accessibleName = "くまの ばん"},
-                  placesIn({4920, 1440}, {5040, 1440}, {5040, 1440}, {5040, 1440})},
-    SharedControl{{.control = Text(6), .width = 375, .height = 270, .text = "*****",
-                   .alignment = Alignment::Center, .border = true,
+constexpr std::array<ControlSpec, 16> kSharedControls{{
+    {.control = Image(5), .left = 2880, .top = 240, .width = 1065, .height = 1170,
+                   .picture = PictureId::Rabbit, .accessibleName = "うさぎ"},
+    {.control = Image(6), .left = 4680, .top = 360, .width = 960, .height = 930,
+                   .picture = PictureId::Bear, .accessibleName = "くま"},
+    {.control = Image(1), .left = 3240, .top = 1440, .width = 480, .height = 480,
+                   .picture = PictureId::ArrowLeft, .accessibleName = "うさぎの ばん"},
+    {.control = Image(2), .left = 5040, .top = 1440, .width = 480, .height = 480,
+                   .picture = PictureId::ArrowRight, .accessibleName = "くまの ばん"},
+    {.control = Text(6), .left = 4080, .top = 1560, .width = 375, .height = 270,
+                   .text = "*****", .alignment = Alignment::Center, .border = true,
                    .accessibleName = "もんだい ばんごう"},
-                  placesIn({4200, 1560}, {4080, 1560}, {4080, 1560}, {4080, 1560}),
-                  Alignment::Right},
-    SharedControl{{.control = Image(9), .width = 1065, .height = 1170, .picture = PictureId::Rabbit,
-                   .accessibleName = "うさぎ"},
-                  placesIn({3240, 2640}, {2760, 2640}, {2640, 2640}, {2880, 2520})},
-    SharedControl{{.control = Image(10), .width = 960, .height = 930, .picture = PictureId::Bear,
-                   .accessibleName = "くま"},
-                  placesIn({3360, 2760}, {2760, 2760}, {2760, 2760}, {2880, 2640})},
-    SharedControl{{.control = Label(37), .width = 5415, .height = 975, .text = "の　かちです！",
-                   .font = pGothic(36), .transparent = true, .live = Live::Assertive,
-                   .readAfter = {kLeftWinner, kRightWinner}},
-                  placesIn({4320, 3000}, {3720, 3000}, {3720, 3000}, {3840, 2880})},
-    SharedControl{{.control = Image(7), .width = 480, .height = 480, .picture = PictureId::RedCircleMark,
-                   .accessibleName = "せいかいの まる"},
-                  placeInAll({3120, 4320})},
-    SharedControl{{.control = Image(8), .width = 480, .height = 480, .picture = PictureId::RedCircleMark,
-                   .accessibleName = "せいかいの まる"},
-                  placeInAll({3720, 4320})},
-    SharedControl{{.control = Picture(1), .width = 495, .height = 495, .back = colours::White,
-                   .picture = PictureId::SmilingFace, .accessibleName = "かお"},
-                  placesIn({4680, 4200}, {4800, 4440}, {4800, 4440}, {4800, 4440})},
-    SharedControl{{.control = Text(5), .width = 3735, .height = 285, .text = kGreeting,
-                   .back = colours::Cyan, .accessibleName = "メッセージ", .live = Live::Polite},
-                  placesIn({5280, 4320}, {5400, 4560}, {5400, 4560}, {5400, 4560})},
+    {.control = Image(9), .left = 2760, .top = 2640, .width = 1065, .height = 1170,
+                   .picture = PictureId::Rabbit, .accessibleName = "うさぎ"},
+    {.control = Image(10), .left = 2760, .top = 2760, .width = 960, .height = 930,
+                   .picture = PictureId::Bear, .accessibleName = "くま"},
+    {.control = Label(37), .left = 3720, .top = 3000, .width = 5415, .height = 975,
+                   .text = "の　かちです！", .font = pGothic(36), .transparent = true,
+                   .live = Live::Assertive, .readAfter = {kLeftWinner, kRightWinner}},
+    {.control = Image(7), .left = 3120, .top = 4320, .width = 480, .height = 480,
+                   .picture = PictureId::RedCircleMark, .accessibleName = "せいかいの まる"},
+    {.control = Image(8), .left = 3720, .top = 4320, .width = 480, .height = 480,
+                   .picture = PictureId::RedCircleMark, .accessibleName = "せいかいの まる"},
+    {.control = Picture(1), .left = 4800, .top = 4440, .width = 495, .height = 495,
+                   .back = colours::White, .picture = PictureId::SmilingFace,
+                   .accessibleName = "かお"},
+    {.control = Text(5), .left = 5400, .top = 4560, .width = 3735, .height = 285,
+                   .text = kGreeting, .back = colours::Cyan, .accessibleName = "メッセージ",
+                   .live = Live::Polite},
     // The face stores lie below the client area: never seen, only copied from.
-    SharedControl{{.control = Picture(2), .width = 495, .height = 375, .back = colours::Green,
-                   .picture = PictureId::LaughingFace},
-                  placeInAll({120, 6480})},
-    SharedControl{{.control = Picture(3), .width = 495, .height = 495, .back = colours::Green,
-                   .picture = PictureId::PlainFace},
-                  placeInAll({840, 6480})},
-    SharedControl{{.control = Picture(4), .width = 615, .height = 735, .back = colours::Green,
-                   .picture = PictureId::SmilingFace},
-                  placeInAll({2040, 6480})},
-    SharedControl{{.control = Timer(1)}, placeInAll({0, 0})},
-};
-
-// The written multiplication of Form5 and Form2: places in columns 240, 840, 1440 and 2040.
-constexpr FontSpec kColumnDigitFont = pGothic(36);
-constexpr ControlSpec columnDigit(Control control, int left, int top, std::string_view name) {
-    return {.control = control, .left = left, .top = top, .width = 615, .height = 615,
-            .font = kColumnDigitFont, .fore = colours::WindowText, .transparent = true,
-            .accessibleName = name};
-}
-
-// What a screen reader calls the places of the written multiplication.
-constexpr std::string_view kMultiplicandHundredsName = "かけられる かず 百のくらい";
-constexpr std::string_view kMultiplicandTensName = "かけられる かず 十のくらい";
-constexpr std::string_view kMultiplicandOnesName = "かけられる かず 一のくらい";
-constexpr std::string_view kAnswerThousandsName = "こたえ 千のくらい";
-constexpr std::string_view kAnswerHundredsName = "こたえ 百のくらい";
-constexpr std::string_view kAnswerTensName = "こたえ 十のくらい";
-constexpr std::string_view kAnswerOnesName = "こたえ 一のくらい";
-constexpr std::string_view kTimesName = "かける";
-
-constexpr std::array kColumnProblemArea{
-    columnDigit(Label(38), 840, 3000, kMultiplicandHundredsName),
-    ControlSpec{.control = Label(33), .left = 1440, .top = 3000, .width = 615, .height = 615,
-                .font = kColumnDigitFont, .fore = colours::Black, .transparent = true,
-                .accessibleName = kMultiplicandTensName},
-    columnDigit(Label(34), 2040, 3000, kMultiplicandOnesName),
-    ControlSpec{.control = Image(3), .left = 1200, .top = 3840, .width = 480, .height = 480,
-                .picture = PictureId::MultiplicationSign, .accessibleName = kTimesName},
-    columnDigit(Label(39), 1800, 3720, "かける かず"),
-    // The rule is drawn from right to left.
-    ControlSpec{.control = LineControl(1), .left = 2760, .top = 4440, .width = 480 - 2760},
-    columnDigit(Label(40), 240, 4560, kAnswerThousandsName),
-    columnDigit(Label(41), 840, 4560, kAnswerHundredsName),
-    columnDigit(Label(35), 1440, 4560, kAnswerTensName),
-    columnDigit(Label(36), 2040, 4560, kAnswerOnesName),
-};
-
-// Form4: smaller digits in columns 480, 960, 1440 and 1920, with two rows of partial products.
-constexpr FontSpec kTwoByTwoDigitFont = pGothic(27.75);
-constexpr ControlSpec twoByTwoDigit(Control control, int left, int top, std::string_view name) {
-    return {.control = control, .left = left, .top = top, .width = 495, .height = 495,
-            .font = kTwoByTwoDigitFont, .fore = colours::WindowText, .transparent = true,
-            .accessibleName = name};
-}
-constexpr ControlSpec partialDigit(Control control, int left, int top, std::string_view name) {
-    return {.control = control, .left = left, .top = top, .width = 375, .height = 375,
-            .transparent = true, .accessibleName = name};
-}
-
-constexpr std::array kTwoByTwoProblemArea{
-    twoByTwoDigit(Label(38), 960, 2760, kMultiplicandHundredsName),
-    ControlSpec{.control = Label(33), .left = 1440, .top = 2760, .width = 495, .height = 495,
-                .font = kTwoByTwoDigitFont, .fore = colours::Black, .transparent = true,
-                .accessibleName = kMultiplicandTensName},
-    twoByTwoDigit(Label(34), 1920, 2760, kMultiplicandOnesName),
-    ControlSpec{.control = Image(3), .left = 600, .top = 3240, .width = 480, .height = 480,
-                .picture = PictureId::MultiplicationSign, .accessibleName = kTimesName},
-    twoByTwoDigit(Label(39), 1440, 3240, "かける かず 十のくらい"),
-    twoByTwoDigit(Label(42), 1920, 3240, "かける かず 一のくらい"),
-    ControlSpec{.control = LineControl(1), .left = 2880, .top = 3840, .width = 600 - 2880},
-    partialDigit(Label(43), 1080, 3960, "１だんめの こたえ 百のくらい"),
-    partialDigit(Label(44), 1560, 3960, "１だんめの こたえ 十のくらい"),
-    partialDigit(Label(45), 2040, 3960, "１だんめの こたえ 一のくらい"),
-    partialDigit(Label(46), 720, 4320, "２だんめの こたえ 百のくらい"),
-    partialDigit(Label(47), 1080, 4320, "２だんめの こたえ 十のくらい"),
-    partialDigit(Label(48), 1560, 4320, "２だんめの こたえ 一のくらい"),
-    ControlSpec{.control = LineControl(2), .left = 2880, .top = 4800, .width = 600 - 2880},
-    twoByTwoDigit(Label(40), 480, 4920, kAnswerThousandsName),
-    twoByTwoDigit(Label(41), 960, 4920, kAnswerHundredsName),
-    twoByTwoDigit(Label(35), 1440, 4920, kAnswerTensName),
-    twoByTwoDigit(Label(36), 1920, 4920, kAnswerOnesName),
-};
-
-constexpr FontSpec kTimesTableDigitFont = pGothic(36);
-constexpr std::array kTimesTableProblemArea{
-    ControlSpec{.control = Label(33), .left = 360, .top = 4800, .width = 735, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true,
-                .accessibleName = "かけられる かず"},
-    ControlSpec{.control = Image(3), .left = 1080, .top = 4920, .width = 480, .height = 480,
-                .picture = PictureId::MultiplicationSign, .accessibleName = kTimesName},
-    ControlSpec{.control = Label(34), .left = 1800, .top = 4800, .width = 735, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true,
-                .accessibleName = "かける かず"},
-    ControlSpec{.control = Image(4), .left = 2520, .top = 4920, .width = 480, .height = 480,
-                .picture = PictureId::EqualsSign, .accessibleName = "は"},
-    ControlSpec{.control = Label(35), .left = 3120, .top = 4800, .width = 615, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true,
-                .accessibleName = "こたえ はじめの すうじ"},
-    ControlSpec{.control = Label(36), .left = 3720, .top = 4800, .width = 615, .height = 615,
-                .font = kTimesTableDigitFont, .transparent = true,
-                .accessibleName = "こたえ つぎの すうじ"},
-    ControlSpec{.control = Command(14), .left = 5280, .top = 4680, .width = 855, .height = 495,
-                .text = "ヒント"},
-};
+    {.control = Picture(2), .left = 120, .top = 6480, .width = 495, .height = 375,
+                   .back = colours::Green, .picture = PictureId::LaughingFace},
+    {.control = Picture(3), .left = 840, .top = 6480, .width = 495, .height = 495,
+                   .back = colours::Green, .picture = PictureId::PlainFace},
+    {.control = Picture(4), .left = 2040, .top = 6480, .width = 615, .height = 735,
+                   .back = colours::Green, .picture = PictureId::SmilingFace},
+    {.control = Timer(1)},
+}};
 // clang-format on
 
 // The look back over the match, over the board, the same in every game window. The places of
@@ -269,16 +141,35 @@ constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 constexpr MenuSpec kReview{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
 
-// Form7's choice of the 段 a match is made of: one check item each, and one that checks all.
-std::vector<MenuSpec> timesTableMenus() {
-    constexpr std::array kDanCaptions{"１のだん", "２のだん", "３のだん", "４のだん", "５のだん",
-                                      "６のだん", "７のだん", "８のだん", "９のだん"};
-    std::vector<MenuSpec> menus{kStart, kBack, {MenuItem::DAN, "だん(&D)", std::nullopt}};
-    for (int dan = 1; dan <= 9; ++dan) {
-        menus.push_back(
-            {danItem(dan), kDanCaptions[static_cast<std::size_t>(dan - 1)], MenuItem::DAN, true});
-    }
-    menus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
+// The times tables' choice of the 段 a match is made of: one check item each, and one that
+// checks all.
+constexpr std::array kDanMenus{
+    MenuSpec{MenuItem::DAN, "だん(&D)", std::nullopt},
+    MenuSpec{danItem(1), "１のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(2), "２のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(3), "３のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(4), "４のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(5), "５のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(6), "６のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(7), "７のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(8), "８のだん", MenuItem::DAN, true},
+    MenuSpec{danItem(9), "９のだん", MenuItem::DAN, true},
+    MenuSpec{MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN},
+};
+// The partial products' levels.
+constexpr std::array kLevelMenus{
+    MenuSpec{MenuItem::HINT, "レベル(&L)", std::nullopt},
+    MenuSpec{MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
+    MenuSpec{MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT},
+};
+
+// はじめる and もどる, what the kind's hint offers, then ふりかえり.
+std::vector<MenuSpec> menusOf(const MatchKind& kind) {
+    std::vector<MenuSpec> menus{kStart, kBack};
+    std::span<const MenuSpec> own;
+    if (!isColumnKind(kind)) own = kDanMenus;
+    if (kind.hint == HintKind::PartialProducts) own = kLevelMenus;
+    menus.insert(menus.end(), own.begin(), own.end());
     menus.push_back(kReview);
     return menus;
 }
@@ -323,22 +214,105 @@ void addDigitButtons(std::vector<ControlSpec>& controls) {
     }
 }
 
-void addShared(std::vector<ControlSpec>& controls, GameMode mode) {
-    for (const SharedControl& shared : kSharedControls) {
-        ControlSpec spec = shared.spec;
-        const Place place = shared.places[indexOf(mode)];
-        spec.left = place.left;
-        spec.top = place.top;
-        if (mode == GameMode::TimesTable && shared.timesTableAlignment)
-            spec.alignment = *shared.timesTableAlignment;
+void addShared(std::vector<ControlSpec>& controls, std::span<const PlaceElsewhere> elsewhere) {
+    for (ControlSpec spec : kSharedControls) {
+        for (const PlaceElsewhere& place : elsewhere) {
+            if (place.control != spec.control) continue;
+            spec.left = place.left;
+            spec.top = place.top;
+            if (place.alignment) spec.alignment = *place.alignment;
+        }
         controls.push_back(spec);
     }
 }
 
-WindowLayout gameLayout(GameMode mode, std::string_view caption,
-                        std::span<const ControlSpec> problemArea, std::vector<MenuSpec> menus) {
-    WindowLayout layout{.id = windowOf(mode),
-                        .caption = caption,
+// ---- What the compiler checks of each kind's layout ----
+
+constexpr bool has(std::span<const ControlSpec> controls, Control control) {
+    for (const ControlSpec& spec : controls) {
+        if (spec.control == control) return true;
+    }
+    return false;
+}
+
+// The controls every game window has besides its problem area.
+constexpr bool sharedByEveryWindow(Control control) {
+    if (control.kind == ControlKind::Label && control.number >= kFirstCell &&
+        control.number <= kCells)
+        return true;
+    if (digitOfButton(control) >= 0) return true;
+    return has(kSharedControls, control) || has(kReviewPanelControls, control);
+}
+
+// No control of the problem area is declared twice, nor takes the name of a control every game
+// window has already: the builder would give the window two controls of one name.
+constexpr bool namesItsOwn(std::span<const ControlSpec> area) {
+    for (std::size_t i = 0; i < area.size(); ++i) {
+        if (sharedByEveryWindow(area[i].control)) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (area[j].control == area[i].control) return false;
+        }
+    }
+    return true;
+}
+
+// A column kind's problem area holds each place its numbers have: the multiplicand's, the
+// multiplier's, the answer's and, with partial products, theirs; and the sign and the rules.
+constexpr bool holdsItsPlaces(const MatchKind& kind, std::span<const ControlSpec> area) {
+    const auto places = [&](std::span<const Control> onesFirst, int count) {
+        for (int place = 0; place < count; ++place) {
+            if (!has(area, onesFirst[static_cast<std::size_t>(place)])) return false;
+        }
+        return true;
+    };
+    const int md = kind.multiplicandDigits;
+    const int mr = kind.multiplierDigits;
+    bool holds = has(area, kMultiplicationSign) && has(area, kMultiplierRule) &&
+                 places(kMultiplicandPlaces, md) && places(kAnswerPlaces, md + mr) &&
+                 (mr == 1 ? has(area, kMultiplier) : places(kMultiplierPlaces, mr));
+    if (kind.hint == HintKind::PartialProducts) {
+        holds = holds && has(area, kPartialProductRule);
+        for (int row = 0; row < mr; ++row)
+            holds = holds && places(kPartialRows[static_cast<std::size_t>(row)], md + 1);
+    }
+    return holds;
+}
+
+constexpr bool everyKindLaidOutOnce() {
+    if (kKindLayouts.size() != kMatchKinds.size()) return false;
+    for (const MatchKind& kind : kMatchKinds) {
+        int rows = 0;
+        for (const KindLayout& layout : kKindLayouts) {
+            if (layout.mode != kind.mode) continue;
+            ++rows;
+            if (!namesItsOwn(layout.problemArea)) return false;
+            if (isColumnKind(kind) && !holdsItsPlaces(kind, layout.problemArea)) return false;
+        }
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(everyKindLaidOutOnce(),
+              "kKindLayouts (match/kind_layouts.h) lays out every kind of match once; each problem "
+              "area holds every place its kind's numbers have and names no control twice nor one "
+              "that every game window has (the cards, the digits, the shared controls, the look "
+              "back)");
+
+const KindLayout& kindLayoutOf(GameMode mode) {
+    for (const KindLayout& layout : kKindLayouts) {
+        if (layout.mode == mode) return layout;
+    }
+    // The static_assert above leaves no kind without its layout.
+    return kKindLayouts.front();
+}
+
+}  // namespace
+
+WindowLayout gameLayout(GameMode mode) {
+    const MatchKind& kind = kindOf(mode);
+    const KindLayout& own = kindLayoutOf(mode);
+    WindowLayout layout{.id = kind.window,
+                        .caption = kind.caption,
                         .left = kScreenLeft,
                         .top = kGameScreenTop,
                         .width = kClientWidth,
@@ -346,40 +320,18 @@ WindowLayout gameLayout(GameMode mode, std::string_view caption,
                         .back = colours::White,
                         .fore = colours::Green,
                         .controls = {},
-                        .menus = std::move(menus),
+                        .menus = menusOf(kind),
                         .firstFocus = MenuItem::HAJIMARI};
-    addCards(layout.controls, mode == GameMode::TimesTable ? 15.75 : 12);
+    addCards(layout.controls, own.cellPoints);
     addDigitButtons(layout.controls);
-    addShared(layout.controls, mode);
-    layout.controls.insert(layout.controls.end(), problemArea.begin(), problemArea.end());
+    addShared(layout.controls, own.elsewhere);
+    layout.controls.insert(layout.controls.end(), own.problemArea.begin(), own.problemArea.end());
     for (ControlSpec spec : kReviewPanelControls) {
         // Only the times tables have a chant to say a missed problem again with.
-        spec.choosable = spec.control.kind == ControlKind::List && mode == GameMode::TimesTable;
+        spec.choosable = spec.control.kind == ControlKind::List && !isColumnKind(kind);
         layout.controls.push_back(spec);
     }
     return layout;
-}
-
-}  // namespace
-
-WindowLayout gameLayout(GameMode mode) {
-    const std::string_view caption = kindOf(mode).caption;
-    switch (mode) {
-        case GameMode::TimesTable:
-            return gameLayout(mode, caption, kTimesTableProblemArea, timesTableMenus());
-        case GameMode::TwoByOne:
-        case GameMode::TwoThreeByOne:
-            return gameLayout(mode, caption, kColumnProblemArea, {kStart, kBack, kReview});
-        case GameMode::TwoByTwo:
-            break;
-    }
-    return gameLayout(mode, caption, kTwoByTwoProblemArea,
-                      {kStart,
-                       kBack,
-                       {MenuItem::HINT, "レベル(&L)", std::nullopt},
-                       {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT},
-                       kReview});
 }
 
 }  // namespace mirupot

@@ -69,19 +69,7 @@ std::string menuItemName(MenuItem item) {
 }
 
 std::string windowName(WindowId id) {
-    switch (id) {
-        case WindowId::Form1:
-            return "Form1";
-        case WindowId::Form7:
-            return "Form7";
-        case WindowId::Form5:
-            return "Form5";
-        case WindowId::Form2:
-            return "Form2";
-        case WindowId::Form4:
-            return "Form4";
-    }
-    return {};
+    return "Form" + std::to_string(windowNumber(id));
 }
 
 }  // namespace mirupot

@@ -93,10 +93,20 @@ constexpr int danOfItem(MenuItem item) {
 
 std::string menuItemName(MenuItem item);
 
-// The original program's names of its windows: Form1 the menu, Form7 the times tables, Form5
-// two-digit × one-digit, Form2 two- or three-digit × one-digit, Form4 two-digit × two-digit.
-enum class WindowId : std::uint8_t { Form1, Form7, Form5, Form2, Form4 };
-inline constexpr std::size_t kWindowCount = 5;
+// A window by the number of its original name: Form1 is the menu, and each kind of match names
+// its own window (Form7 the times tables, Form5 two-digit × one-digit, Form2 two- or three-digit
+// × one-digit, Form4 two-digit × two-digit); the names here are those the code and the tests
+// use. The program's windows are those of its layouts (windowLayouts).
+enum class WindowId : std::uint8_t { Form1 = 1, Form2 = 2, Form4 = 4, Form5 = 5, Form7 = 7 };
+
+constexpr WindowId Form(int number) {
+    return static_cast<WindowId>(number);
+}
+constexpr int windowNumber(WindowId id) {
+    return static_cast<int>(id);
+}
+// As many windows as a WindowId can number: a table of windows indexed by number.
+inline constexpr std::size_t kWindowNumbers = 256;
 
 std::string windowName(WindowId id);
 

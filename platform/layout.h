@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -103,7 +104,9 @@ struct WindowLayout {
     const ControlSpec* findKey(char key) const;
 };
 
-// Defined with the game, whose data the layouts are.
+// Defined with the game, whose data the layouts are: every window of the program, the menu
+// first, and the layout of one of them.
+std::span<const WindowLayout> windowLayouts();
 const WindowLayout& layoutOf(WindowId id);
 
 }  // namespace mirupot

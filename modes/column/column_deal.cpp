@@ -18,7 +18,13 @@ bool belongsToPass(int draw, int parity) {
 
 // One card: parity 1 deals the odd problem numbers into cells 1-16, parity 0 the even ones into
 // cells 17-32.
-void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell) {
+struct Deal {
+    const ColumnProblems& problems;
+    std::array<std::int16_t, kCells>& cellProblems;
+    std::array<std::int32_t, kCells>& cardNumbers;
+};
+
+void dealPass(RandomSource& random, const Deal& deal, int parity, int firstCell) {
     random.reseed();
     std::vector<int> accepted;
     accepted.reserve(kDrawsPerPass);
@@ -31,10 +37,10 @@ void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell
     int filled = firstCell - 1;
     const auto take = [&](int problem) {
         for (int cell = firstCell; cell <= filled; ++cell) {
-            if (state.cellProblems[cellIndex(cell)] == problem) return;
+            if (deal.cellProblems[cellIndex(cell)] == problem) return;
         }
         ++filled;
-        state.cellProblems[cellIndex(filled)] = static_cast<std::int16_t>(problem);
+        deal.cellProblems[cellIndex(filled)] = static_cast<std::int16_t>(problem);
     };
     for (std::size_t scan = 0; scan < accepted.size() && filled < lastCell; ++scan)
         take(accepted[scan]);
@@ -45,15 +51,18 @@ void dealPass(RandomSource& random, MatchState& state, int parity, int firstCell
     }
 
     for (int cell = firstCell; cell <= lastCell; ++cell)
-        state.cardNumbers[cellIndex(cell)] =
-            state.problems[problemSlot(state.cellProblems[cellIndex(cell)])].product;
+        deal.cardNumbers[cellIndex(cell)] =
+            deal.problems[problemSlot(deal.cellProblems[cellIndex(cell)])].product;
 }
 
 }  // namespace
 
-void dealColumnCards(RandomSource& random, MatchState& state) {
-    dealPass(random, state, 1, firstCellOf(Side::Left));
-    dealPass(random, state, 0, firstCellOf(Side::Right));
+void dealColumnCards(RandomSource& random, const ColumnProblems& problems,
+                     std::array<std::int16_t, kCells>& cellProblems,
+                     std::array<std::int32_t, kCells>& cardNumbers) {
+    const Deal deal{problems, cellProblems, cardNumbers};
+    dealPass(random, deal, 1, firstCellOf(Side::Left));
+    dealPass(random, deal, 0, firstCellOf(Side::Right));
 }
 
 }  // namespace mirupot

@@ -1,8 +1,9 @@
 #include "match/board_controls.h"
 #include "match/texts.h"
-#include "modes/column/answer_places.h"
 #include "modes/column/column_controls.h"
+#include "modes/column/column_prompts.h"
 #include "modes/column/column_window.h"
+#include "modes/column/places.h"
 
 namespace mirupot {
 
@@ -10,15 +11,16 @@ namespace mirupot {
 void ColumnWindow::pressDigit(int digit) {
     if (!state_.problemOpen) return;
     const int digits = state_.productDigits;
-    const int place = state_.entryCount;
-    if (digits < 2 || digits > static_cast<int>(kAnswerPlaces.size()) || place < 0 ||
-        place >= digits)
+    const int pressed = state_.entryCount;
+    if (digits < 2 || digits > static_cast<int>(area_.answer.size()) || pressed < 0 ||
+        pressed >= digits)
         return;
     // A product never begins with 0: the press is not taken at all.
-    if (place == 0 && digit == 0) return;
+    if (pressed == 0 && digit == 0) return;
 
-    state_.entryCount = static_cast<std::int16_t>(place + 1);
-    if (place < digits - 1) {
+    state_.entryCount = static_cast<std::int16_t>(pressed + 1);
+    const int place = digits - 1 - pressed;
+    if (place > 0) {
         acceptPlace(place, digit);
     } else {
         finishAnswer(digit);
@@ -26,31 +28,30 @@ void ColumnWindow::pressDigit(int digit) {
 }
 
 void ColumnWindow::acceptPlace(int place, int digit) {
-    const AnswerPlace& at = answerPlaces(state_.productDigits)[static_cast<std::size_t>(place)];
-    if (digit != state_.*at.expected) {
+    const auto at = static_cast<std::size_t>(place);
+    if (digit != column_.productDigit[at]) {
         MATIGAI();
         return;
     }
     // The partial products come with the first right digit, at either level.
-    if (partialProductHints() && place == 0) BUBUNSEKI();
-    setCaption(at.label, digitText(digit));
-    state_.*at.entered = static_cast<std::int16_t>(digit * at.value);
-    showPrompt(at.nextPrompt);
+    if (partialProductHints() && place == state_.productDigits - 1) BUBUNSEKI();
+    setCaption(area_.answer[at], digitText(digit));
+    column_.entered[at] = digit * placeValue(place);
+    showPrompt(nextPrompt(place));
     setVisible(kFirstRedMark, true);
 }
 
 void ColumnWindow::finishAnswer(int digit) {
-    const auto places = answerPlaces(state_.productDigits);
-    int answer = digit;
-    for (const AnswerPlace& higher : places.first(places.size() - 1))
-        answer += state_.*higher.entered;
+    std::int32_t answer = digit;
+    for (int place = 1; place < state_.productDigits; ++place)
+        answer += column_.entered[static_cast<std::size_t>(place)];
     if (answer != state_.currentProduct) {
         MATIGAI();
         return;
     }
     setVisible(kSecondRedMark, true);
     copyPicture(kLaughingFace, kFace);
-    setCaption(places.back().label, digitText(digit));
+    setCaption(kAnswerOnes, digitText(digit));
     KOTAE();
     state_.entryCount = 0;
     MAIN();
@@ -58,23 +59,17 @@ void ColumnWindow::finishAnswer(int digit) {
 
 void ColumnWindow::KOTAE() {
     state_.entryCount = 0;
-    // The multiplier stays for MAIN to empty.
-    for (const Control label : {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes,
-                                kAnswerThousands, kAnswerHundreds})
-        setCaption(label, "");
-    if (twoDigitMultiplier()) setCaption(kMultiplierOnes, "");
-    setCaption(kAnswerTens, "");
-    setCaption(kAnswerOnes, "");
+    for (const Control label : area_.answeredLabels) setCaption(label, "");
     if (partialProductHints()) clearPartialProducts();
     KIRIKAE();
 }
 
 void ColumnWindow::MATIGAI() {
     state_.missedThisProblem = true;
-    noteMissed(state_.problems[problemSlot(state_.problemIndex)]);
-    for (const Control label : kAnswerRow) setCaption(label, "");
+    noteMissed(column_.problems[problemSlot(state_.problemIndex)]);
+    for (const Control label : area_.wrongDigitLabels) setCaption(label, "");
     // At level 1 the hint stays on the board.
-    if (partialProductHints() && state_.hintLevel != HintLevel::PartialProducts)
+    if (partialProductHints() && column_.hintLevel != HintLevel::PartialProducts)
         clearPartialProducts();
     state_.entryCount = 0;
     play(Cue::Buzzer, PlayMode::Sync);

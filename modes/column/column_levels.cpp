@@ -1,18 +1,16 @@
-#include "modes/column/column_controls.h"
 #include "modes/column/column_window.h"
 #include "modes/column/partial_products.h"
-#include "modes/column/problem_set.h"
 
 namespace mirupot {
 
 void ColumnWindow::chooseLevel(MenuItem item) {
     if (!partialProductHints()) return;
     if (item == MenuItem::L1) {
-        state_.hintLevel = HintLevel::PartialProducts;
+        column_.hintLevel = HintLevel::PartialProducts;
         // After a win the board holds no problem to work from.
         if (!state_.matchOver) BUBUNSEKI();
     } else if (item == MenuItem::L2) {
-        state_.hintLevel = HintLevel::WithoutPartialProducts;
+        column_.hintLevel = HintLevel::WithoutPartialProducts;
         clearPartialProducts();
     }
 }
@@ -20,20 +18,21 @@ void ColumnWindow::chooseLevel(MenuItem item) {
 void ColumnWindow::BUBUNSEKI() {
     // Before the first problem and after the draw there is nothing to work from.
     if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return;
-    const int multiplicand = state_.problems[problemSlot(state_.problemIndex)].multiplicand;
-    writePartialRow(kFirstPartialRow, multiplicand * state_.multiplierOnesDigit);
-    writePartialRow(kSecondPartialRow, multiplicand * state_.multiplierTensDigit);
+    const int multiplicand = column_.problems[problemSlot(state_.problemIndex)].multiplicand;
+    for (std::size_t row = 0; row < area_.partialRows.size(); ++row)
+        writePartialRow(area_.partialRows[row], multiplicand * column_.multiplierDigit[row]);
 }
 
-void ColumnWindow::writePartialRow(const std::array<Control, 3>& row, int value) {
-    const auto captions = partialProductCaptions(value);
+void ColumnWindow::writePartialRow(const std::vector<Control>& row, int value) {
+    const auto captions = partialProductCaptions(value, static_cast<int>(row.size()));
     if (!captions) return;
-    for (std::size_t i = 0; i < row.size(); ++i) setCaption(row[i], (*captions)[i]);
+    for (std::size_t i = 0; i < row.size(); ++i)
+        setCaption(row[row.size() - 1 - i], (*captions)[i]);
 }
 
 void ColumnWindow::clearPartialProducts() {
-    for (const auto& row : {kFirstPartialRow, kSecondPartialRow}) {
-        for (const Control label : row) setCaption(label, "");
+    for (const auto& row : area_.partialRows) {
+        for (auto place = row.rbegin(); place != row.rend(); ++place) setCaption(*place, "");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "modes/column/column_controls.h"
 #include "modes/column/column_prompts.h"
 #include "modes/column/column_window.h"
+#include "modes/column/places.h"
 #include "modes/column/problem_set.h"
 
 namespace mirupot {
@@ -10,19 +11,6 @@ namespace mirupot {
 namespace {
 
 constexpr int kTimerIntervalMs = 1000;
-
-constexpr std::int16_t int16(int value) {
-    return static_cast<std::int16_t>(value);
-}
-
-int digitCount(int value) {
-    int digits = 1;
-    while (value >= 10) {
-        value /= 10;
-        ++digits;
-    }
-    return digits;
-}
 
 }  // namespace
 
@@ -35,9 +23,7 @@ void ColumnWindow::MAIN() {
     setVisible(kSecondRedMark, false);
     copyPicture(kSmilingFace, kFace);
     cls();
-    for (const Control label :
-         {kMultiplicandTens, kMultiplicandOnes, kMultiplicandHundreds, kMultiplier})
-        setCaption(label, "");
+    for (const Control label : area_.problemLabels) setCaption(label, "");
     setText(kProblemCounter, "");
 
     ++state_.problemIndex;
@@ -47,10 +33,10 @@ void ColumnWindow::MAIN() {
         return;
     }
 
-    const Problem& problem = state_.problems[problemSlot(state_.problemIndex)];
+    const Problem& problem = column_.problems[problemSlot(state_.problemIndex)];
     showMultiplicand(problem.multiplicand);
     showMultiplier(problem.multiplier);
-    takeProduct(problem.multiplicand * problem.multiplier);
+    takeProduct(problem.product);
     showPrompt(firstPrompt(state_.productDigits));
     if (state_.productDigits == 2) setCaption(kMultiplicandHundreds, "");
 
@@ -61,34 +47,38 @@ void ColumnWindow::MAIN() {
     setVisible(kSecondRedMark, false);
 }
 
+// Every place the window has, highest first; a place the multiplicand does not reach stays empty.
 void ColumnWindow::showMultiplicand(int multiplicand) {
-    // Where multiplicands have two digits the hundreds place stays empty.
-    setCaption(kMultiplicandHundreds, kind().multiplicandDigits >= 3 && multiplicand >= 100
-                                          ? digitText(multiplicand / 100)
-                                          : "");
-    setCaption(kMultiplicandTens, digitText(multiplicand / 10 % 10));
-    setCaption(kMultiplicandOnes, digitText(multiplicand % 10));
+    const int digits = digitCount(multiplicand);
+    for (auto place = static_cast<int>(area_.multiplicand.size()) - 1; place >= 0; --place) {
+        setCaption(area_.multiplicand[static_cast<std::size_t>(place)],
+                   place < digits ? digitText(digitIn(multiplicand, place)) : "");
+    }
 }
 
 void ColumnWindow::showMultiplier(int multiplier) {
-    if (!twoDigitMultiplier()) {
+    if (!multiDigitMultiplier()) {
         setCaption(kMultiplier, blankNumber(multiplier));
         return;
     }
-    state_.multiplierTensDigit = int16(multiplier / 10);
-    state_.multiplierOnesDigit = int16(multiplier % 10);
-    setCaption(kMultiplier, digitText(state_.multiplierTensDigit));
-    setCaption(kMultiplierOnes, digitText(state_.multiplierOnesDigit));
-    if (partialProductHints() && state_.hintLevel == HintLevel::PartialProducts) BUBUNSEKI();
+    const auto places = area_.multiplier.size();
+    for (std::size_t i = 0; i < places; ++i) {
+        const auto place = static_cast<int>(places - 1 - i);
+        const auto digit = static_cast<std::int16_t>(digitIn(multiplier, place));
+        column_.multiplierDigit[static_cast<std::size_t>(place)] = digit;
+        setCaption(area_.multiplier[i], digitText(digit));
+    }
+    if (partialProductHints() && column_.hintLevel == HintLevel::PartialProducts) BUBUNSEKI();
 }
 
-void ColumnWindow::takeProduct(int product) {
-    state_.currentProduct = int16(product);
-    state_.productDigits = int16(digitCount(product));
+void ColumnWindow::takeProduct(std::int32_t product) {
+    state_.currentProduct = product;
+    state_.productDigits = static_cast<std::int16_t>(digitCount(product));
     // A place the product does not reach keeps its old digit; the entry never asks for it.
-    if (state_.productDigits >= 4) state_.thousandsDigit = int16(product / 1000 % 10);
-    if (state_.productDigits >= 3) state_.hundredsDigit = int16(product / 100 % 10);
-    state_.tensDigit = int16(product / 10 % 10);
+    for (int place = 1; place < state_.productDigits; ++place) {
+        column_.productDigit[static_cast<std::size_t>(place)] =
+            static_cast<std::int16_t>(digitIn(product, place));
+    }
 }
 
 }  // namespace mirupot

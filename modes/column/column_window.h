@@ -1,16 +1,20 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "match/game_window.h"
+#include "modes/column/column_area.h"
+#include "modes/column/column_record.h"
 
 namespace mirupot {
 
-// Form5 (TwoByOne), Form2 (TwoThreeByOne) and Form4 (TwoByTwo): written column multiplication,
-// answered place by place from the highest; Form4 adds the partial-product hint and its levels.
+// The column windows: written column multiplication, answered place by place from the highest;
+// the kinds with a two-digit multiplier add the partial-product hint and its levels.
 class ColumnWindow : public GameWindow {
   public:
     ColumnWindow(GameMode mode, GameContext context);
+
+    const ColumnRecord& column() const { return column_; }
 
   protected:
     void HAJIMARI() override;
@@ -27,7 +31,7 @@ class ColumnWindow : public GameWindow {
     void MAIN();
     void showMultiplicand(int multiplicand);
     void showMultiplier(int multiplier);
-    void takeProduct(int product);
+    void takeProduct(std::int32_t product);
 
     // column_entry.cpp: the digit buttons.
     void acceptPlace(int place, int digit);
@@ -37,16 +41,19 @@ class ColumnWindow : public GameWindow {
     // MATIGAI (間違い, a mistake): a wrong digit; the entry starts again at the highest place.
     void MATIGAI();
 
-    // column_levels.cpp: Form4's partial products.
-    // BUBUNSEKI (部分積, partial products): the two rows of the written method.
+    // column_levels.cpp: the partial products.
+    // BUBUNSEKI (部分積, partial products): one row of the written method per multiplier digit.
     void BUBUNSEKI();
-    void writePartialRow(const std::array<Control, 3>& row, int value);
+    void writePartialRow(const std::vector<Control>& row, int value);
     void clearPartialProducts();
 
     const MatchKind& kind() const { return kindOf(mode()); }
-    // A two-digit multiplier: its second place shows, and its second partial product.
-    bool twoDigitMultiplier() const { return kind().multiplierDigits == 2; }
+    // A multiplier of more than one digit: its places show, and a partial product for each.
+    bool multiDigitMultiplier() const { return kind().multiplierDigits > 1; }
     bool partialProductHints() const { return kind().hint == HintKind::PartialProducts; }
+
+    const ColumnArea& area_;
+    ColumnRecord column_;
 };
 
 }  // namespace mirupot

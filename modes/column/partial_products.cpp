@@ -1,13 +1,17 @@
 #include "modes/column/partial_products.h"
 
 #include "match/texts.h"
+#include "modes/column/places.h"
 
 namespace mirupot {
 
-std::optional<std::array<std::string, 3>> partialProductCaptions(int value) {
-    if (value < 10 || value > 999) return std::nullopt;
-    const std::string hundreds = value >= 100 ? digitText(value / 100) : "";
-    return std::array<std::string, 3>{hundreds, digitText(value / 10 % 10), digitText(value % 10)};
+std::optional<std::vector<std::string>> partialProductCaptions(int value, int places) {
+    const int digits = digitCount(value);
+    if (digits < 2 || digits > places) return std::nullopt;
+    std::vector<std::string> captions;
+    for (int place = places - 1; place >= 0; --place)
+        captions.push_back(place < digits ? digitText(digitIn(value, place)) : "");
+    return captions;
 }
 
 }  // namespace mirupot

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace mirupot {
 
-// A partial product's captions, hundreds first: the hundreds empty for a two-digit value.
-// Nothing for any other length, which leaves the labels as they were.
-std::optional<std::array<std::string, 3>> partialProductCaptions(int value);
+// A partial product's captions for a row of that many places, highest first: the places above
+// the value's highest digit empty. Nothing for a one-digit value or one longer than the row,
+// which leaves the labels as they were.
+std::optional<std::vector<std::string>> partialProductCaptions(int value, int places);
 
 }  // namespace mirupot

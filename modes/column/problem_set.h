@@ -6,6 +6,7 @@
 
 #include "match/game_mode.h"
 #include "match/match_state.h"
+#include "modes/column/column_record.h"
 #include "platform/random_source.h"
 
 namespace mirupot {
@@ -15,7 +16,7 @@ constexpr const DrawRule& drawRuleOf(GameMode mode) {
 }
 
 // The problem a draw gives in a mode, or nothing when the mode rejects the draw.
-std::optional<Problem> problemFromDraw(GameMode mode, int draw);
+std::optional<Problem> problemFromDraw(GameMode mode, std::int32_t draw);
 
 // The 32 problems of a match, each from its own draw, the random source reseeded before every draw
 // (rejected ones included).

@@ -8,7 +8,7 @@ constexpr int kDrawRange = 100;
 
 }  // namespace
 
-void fillTimesTableCards(std::array<std::int16_t, kCells>& cardNumbers, RandomSource& random,
+void fillTimesTableCards(std::array<std::int32_t, kCells>& cardNumbers, RandomSource& random,
                          DanSet dans) {
     int cell = kFirstCell;
     while (cell <= kCells) {
@@ -16,7 +16,7 @@ void fillTimesTableCards(std::array<std::int16_t, kCells>& cardNumbers, RandomSo
         const int draw = drawFrom(random, kDrawRange);
         // Drawing from 1..100 and keeping only products gives every product the same chance.
         if (!dans.holdsProduct(draw)) continue;
-        cardNumbers[cellIndex(cell)] = static_cast<std::int16_t>(draw);
+        cardNumbers[cellIndex(cell)] = draw;
         ++cell;
     }
 }

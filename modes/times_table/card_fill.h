@@ -11,7 +11,7 @@ namespace mirupot {
 
 // Fills cells 1 to 32 with products of the chosen 段, each product equally likely, repeats
 // allowed. The cards are not tied to the order of the match's problems.
-void fillTimesTableCards(std::array<std::int16_t, kCells>& cardNumbers, RandomSource& random,
+void fillTimesTableCards(std::array<std::int32_t, kCells>& cardNumbers, RandomSource& random,
                          DanSet dans = DanSet::all());
 
 }  // namespace mirupot

@@ -45,7 +45,7 @@ void TimesTableWindow::HAJIMARI() {
     clearMarks();
     cls();
     state_.problemOpen = false;
-    state_.tileHint = TileHint::None;
+    table_.tileHint = TileHint::None;
     state_.problemIndex = 0;
     state_.problemsShown = 0;
     SAKUSEI();
@@ -57,8 +57,8 @@ void TimesTableWindow::HAJIMARI() {
 }
 
 void TimesTableWindow::SAKUSEI() {
-    state_.problemOrder = makeProblemOrder(context_.random, dans_);
-    state_.problemCount = int16(dans_.problemCount());
+    table_.problemOrder = makeProblemOrder(context_.random, dans_);
+    table_.problemCount = int16(dans_.problemCount());
 }
 
 void TimesTableWindow::MAIN() {
@@ -67,40 +67,40 @@ void TimesTableWindow::MAIN() {
     setVisible(kSecondRedMark, false);
     copyPicture(kSmilingFace, kFace);
     cls();
-    state_.tileHint = TileHint::None;
+    table_.tileHint = TileHint::None;
     state_.entryCount = 0;
     for (const Control label : kProblemLine) setCaption(label, "");
     setText(kProblemCounter, "");
 
     ++state_.problemIndex;
-    if (state_.problemIndex > state_.problemCount) {
+    if (state_.problemIndex > table_.problemCount) {
         showPrompt(kDraw);
         state_.problemOpen = false;
         return;
     }
-    const int code = state_.problemOrder[problemSlot(state_.problemIndex)];
-    state_.multiplicand = int16(multiplicandOf(code));
-    state_.multiplier = int16(multiplierOf(code));
-    setCaption(kMultiplicandBox, digitText(state_.multiplicand));
-    setCaption(kMultiplierBox, digitText(state_.multiplier));
+    const int code = table_.problemOrder[problemSlot(state_.problemIndex)];
+    table_.multiplicand = int16(multiplicandOf(code));
+    table_.multiplier = int16(multiplierOf(code));
+    setCaption(kMultiplicandBox, digitText(table_.multiplicand));
+    setCaption(kMultiplierBox, digitText(table_.multiplier));
 
-    state_.currentProduct = int16(state_.multiplicand * state_.multiplier);
+    state_.currentProduct = table_.multiplicand * table_.multiplier;
     if (state_.currentProduct >= 10) {
         state_.productDigits = 2;
-        state_.tensDigit = int16(state_.currentProduct / 10);
-        state_.onesDigit = int16(state_.currentProduct % 10);
+        table_.tensDigit = int16(state_.currentProduct / 10);
+        table_.onesDigit = int16(state_.currentProduct % 10);
         showPrompt(kPressTheTensFirst);
     } else {
         // tensDigit keeps its old value: nothing reads it for a one-digit product.
         state_.productDigits = 1;
-        state_.onesDigit = state_.currentProduct;
+        table_.onesDigit = int16(state_.currentProduct);
         showPrompt(kPressTheAnswer);
     }
 
     ++state_.problemsShown;
     setText(kProblemCounter, blankNumber(state_.problemsShown));
     setInterval(kProblemTimer, kSpeakDelayMs);
-    state_.tileHint = TileHint::Half;
+    table_.tileHint = TileHint::Half;
     HINT();
 }
 
@@ -132,7 +132,7 @@ void TimesTableWindow::pressOnlyDigit(int digit) {
 // The tens digit is shown only once it is right.
 void TimesTableWindow::pressTensDigit(int digit) {
     state_.entryCount = 1;
-    if (digit != state_.tensDigit) {
+    if (digit != table_.tensDigit) {
         MATIGAI();
         setCaption(kFirstAnswerBox, "");
         setCaption(kSecondAnswerBox, "");
@@ -140,7 +140,7 @@ void TimesTableWindow::pressTensDigit(int digit) {
         return;
     }
     setCaption(kFirstAnswerBox, digitText(digit));
-    state_.enteredTens = int16(10 * digit);
+    table_.enteredTens = int16(10 * digit);
     showPrompt(kPressTheOnes);
     setVisible(kFirstRedMark, true);
 }
@@ -149,7 +149,7 @@ void TimesTableWindow::pressTensDigit(int digit) {
 void TimesTableWindow::pressOnesDigit(int digit) {
     ++state_.entryCount;
     setCaption(kSecondAnswerBox, digitText(digit));
-    if (state_.enteredTens + digit != state_.currentProduct) {
+    if (table_.enteredTens + digit != state_.currentProduct) {
         MATIGAI();
         setCaption(kSecondAnswerBox, "");
         return;
@@ -168,8 +168,8 @@ void TimesTableWindow::completeAnswer() {
 
 void TimesTableWindow::KOTAE() {
     if (state_.productDigits == 2) {
-        setCaption(kFirstAnswerBox, digitText(state_.tensDigit));
-        setCaption(kSecondAnswerBox, digitText(state_.onesDigit));
+        setCaption(kFirstAnswerBox, digitText(table_.tensDigit));
+        setCaption(kSecondAnswerBox, digitText(table_.onesDigit));
     } else {
         setCaption(kFirstAnswerBox, digitText(state_.currentProduct));
         setCaption(kSecondAnswerBox, "");
@@ -179,9 +179,9 @@ void TimesTableWindow::KOTAE() {
 
 void TimesTableWindow::MATIGAI() {
     state_.missedThisProblem = true;
-    noteMissed({state_.multiplicand, state_.multiplier, state_.currentProduct});
+    noteMissed({table_.multiplicand, table_.multiplier, state_.currentProduct});
     showPrompt(kCountTheTiles);
-    state_.tileHint = moreOf(state_.tileHint);
+    table_.tileHint = moreOf(table_.tileHint);
     HINT();
     play(Cue::Buzzer, PlayMode::Sync);
     copyPicture(kPlainFace, kFace);
@@ -192,14 +192,14 @@ void TimesTableWindow::pressHintButton() {
     if (!state_.problemOpen) return;
     copyPicture(kPlainFace, kFace);
     showPrompt(kCountTheTiles);
-    state_.tileHint = TileHint::Whole;
+    table_.tileHint = TileHint::Whole;
     HINT();
 }
 
 void TimesTableWindow::HINT() {
     const TilePicture picture =
-        state_.tileHint == TileHint::Half ? TilePicture::Half : TilePicture::Whole;
-    for (const Figure& figure : tileHint(state_.multiplicand, state_.multiplier, picture))
+        table_.tileHint == TileHint::Half ? TilePicture::Half : TilePicture::Whole;
+    for (const Figure& figure : tileHint(table_.multiplicand, table_.multiplier, picture))
         line(figure);
 }
 
@@ -237,7 +237,7 @@ void TimesTableWindow::showMenuChecks() {
 }
 
 void TimesTableWindow::YOMI_S() {
-    for (const Word word : problemWords(state_.multiplicand, state_.multiplier))
+    for (const Word word : problemWords(table_.multiplicand, table_.multiplier))
         play(word, PlayMode::Sync);
 }
 
@@ -249,7 +249,7 @@ void TimesTableWindow::sayAgain(const Problem& problem) {
 
 void TimesTableWindow::YOMI() {
     for (const Word word : productWords(state_.currentProduct)) play(word, PlayMode::Sync);
-    state_.tileHint = TileHint::Whole;
+    table_.tileHint = TileHint::Whole;
     HINT();
     pause(kAnswerPauseMs);
     context_.speakCountdown = 1;

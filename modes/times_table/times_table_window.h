@@ -2,6 +2,7 @@
 
 #include "match/game_window.h"
 #include "modes/times_table/dan_set.h"
+#include "modes/times_table/times_table_record.h"
 
 namespace mirupot {
 
@@ -16,6 +17,7 @@ class TimesTableWindow : public GameWindow {
 
     // The 段 the next match is made of.
     DanSet dans() const { return dans_; }
+    const TimesTableRecord& table() const { return table_; }
 
     // Timer1's tick reads the problem aloud.
     bool handlesTicks() const override { return true; }
@@ -53,6 +55,7 @@ class TimesTableWindow : public GameWindow {
     void completeAnswer();
 
     DanSet dans_;
+    TimesTableRecord table_;
 };
 
 }  // namespace mirupot

@@ -73,7 +73,7 @@ class QtWindowToolkit : public WindowToolkit {
     // Looked up once: every sound is played by a path in it.
     mutable std::optional<std::string> programDirectory_;
     InputGate gate_;
-    std::array<std::unique_ptr<LayoutWindow>, kWindowCount> windows_;
+    std::array<std::unique_ptr<LayoutWindow>, kWindowNumbers> windows_;
 };
 
 }  // namespace mirupot

@@ -22,16 +22,14 @@ int main(int argc, char** argv) {
     if (asked("events")) {
         text = mirupot::pageEventsJs() + '\n';
     } else if (asked("windows")) {
-        for (std::size_t i = 0; i < mirupot::kWindowCount; ++i) {
-            if (static_cast<WindowId>(i) == WindowId::Form1) continue;
-            text += mirupot::windowHtml(mirupot::layoutOf(static_cast<WindowId>(i))) + '\n';
+        for (const mirupot::WindowLayout& layout : mirupot::windowLayouts()) {
+            if (layout.id != WindowId::Form1) text += mirupot::windowHtml(layout) + '\n';
         }
     } else if (asked("css")) {
         text = mirupot::windowCss(mirupot::layoutOf(WindowId::Form1));
     } else if (asked("windows-css")) {
-        for (std::size_t i = 0; i < mirupot::kWindowCount; ++i) {
-            if (static_cast<WindowId>(i) == WindowId::Form1) continue;
-            text += mirupot::windowCss(mirupot::layoutOf(static_cast<WindowId>(i)));
+        for (const mirupot::WindowLayout& layout : mirupot::windowLayouts()) {
+            if (layout.id != WindowId::Form1) text += mirupot::windowCss(layout);
         }
     } else {
         text = mirupot::windowHtml(mirupot::layoutOf(WindowId::Form1), true) + '\n';

@@ -49,7 +49,7 @@ class WebWindowToolkit : public WindowToolkit {
         WindowEvents* events = nullptr;
     };
 
-    std::array<Window, kWindowCount> windows_{};
+    std::array<Window, kWindowNumbers> windows_{};
     bool ended_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "match/board_controls.h"
 #include "match/texts.h"
 #include "modes/column/column_controls.h"
+#include "platform/layout.h"
 
 namespace mirupot {
 namespace {
@@ -19,12 +20,14 @@ using testing::askFor;
 using testing::ColumnBoard;
 using testing::kAskHundreds;
 using testing::kAskTens;
+using testing::kAskTenThousands;
 using testing::kAskThousands;
 using testing::kBingoText;
 using testing::kDrawText;
 using testing::kThenHundreds;
 using testing::kThenOnes;
 using testing::kThenTens;
+using testing::kThenThousands;
 
 using testing::kColumnModes;
 
@@ -40,9 +43,7 @@ TEST(ColumnBadInput, DigitsAndLevelsBeforeTheFirstMatchChangeNothing) {
         EXPECT_TRUE(board.toolkit.since(before).empty());
         board.window.menu(MenuItem::L2);
         EXPECT_TRUE(board.toolkit.soundsSince(before).empty());
-        if (mode == GameMode::TwoByTwo) {
-            EXPECT_EQ(board.partialProducts(), (std::array<std::string, 6>{}));
-        }
+        EXPECT_TRUE(board.partialProductsEmpty());
         EXPECT_FALSE(board.state().problemOpen);
     }
 }
@@ -179,15 +180,17 @@ class Mischief {
             return;
         }
         ASSERT_EQ(board.caption(kProblemCounter), " " + std::to_string(problem_));
-        static const std::set<std::string_view> kPrompts{kAskThousands, kAskHundreds, kAskTens,
-                                                         kThenHundreds, kThenTens,    kThenOnes};
+        static const std::set<std::string_view> kPrompts{
+            kAskTenThousands, kAskThousands, kAskHundreds, kAskTens,
+            kThenThousands,   kThenHundreds, kThenTens,    kThenOnes};
         ASSERT_EQ(kPrompts.count(board.prompt()), 1u) << board.prompt();
         const Seen now = see();
         ASSERT_GT(now.product, 0) << "no problem on the board";
-        if (board.answerRow() == std::array<std::string, 4>{}) {
+        if (board.answerRowEmpty()) {
             ASSERT_EQ(board.prompt(), askFor(now.product));
         }
-        if (board.mode == GameMode::TwoByTwo) expectPartialProductsOfTheProblemOrNone();
+        if (kindOf(board.mode).hint == HintKind::PartialProducts)
+            expectPartialProductsOfTheProblemOrNone();
     }
 
     ColumnBoard board;
@@ -199,7 +202,7 @@ class Mischief {
         bool leftToAnswer = true;
         bool won = false;
         int multiplicand = 0;
-        int multiplierTens = 0;  // Form4
+        int multiplierTens = 0;  // a two-digit multiplier
         int multiplierOnes = 0;
         int product = 0;  // 0 while no problem is on show
     };
@@ -209,12 +212,14 @@ class Mischief {
         seen.counter = board.caption(kProblemCounter);
         seen.leftToAnswer = board.visible(kLeftTurnArrow);
         seen.won = board.won();
-        for (const Control place : {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes}) {
+        for (const Control place : {kMultiplicandThousands, kMultiplicandHundreds,
+                                    kMultiplicandTens, kMultiplicandOnes}) {
+            if (layoutOf(board.form).find(place) == nullptr) continue;
             if (const int digit = digitOf(board.caption(place)); digit >= 0)
                 seen.multiplicand = 10 * seen.multiplicand + digit;
         }
         int multiplier = 0;
-        if (board.mode == GameMode::TwoByTwo) {
+        if (kindOf(board.mode).multiplierDigits > 1) {
             seen.multiplierTens = std::max(digitOf(board.caption(kMultiplier)), 0);
             seen.multiplierOnes = std::max(digitOf(board.caption(kMultiplierOnes)), 0);
             multiplier = 10 * seen.multiplierTens + seen.multiplierOnes;
@@ -242,21 +247,20 @@ class Mischief {
     // The written method's partial products of the problem on the board: the multiplicand times
     // the multiplier's ones digit, then times its tens digit one place further left.
     void expectPartialProductsOfTheProblemOrNone() const {
-        const auto shown = board.partialProducts();
-        if (shown == std::array<std::string, 6>{}) return;
+        if (board.partialProductsEmpty()) return;
         const Seen now = see();
-        std::array<std::string, 6> expected;
+        // Each row has a place more than the multiplicand has digits; the places above the
+        // value's highest digit stay empty.
+        const auto places = static_cast<std::size_t>(kindOf(board.mode).multiplicandDigits + 1);
+        std::vector<std::string> expected;
         for (const int row : {0, 1}) {
             const int value =
                 now.multiplicand * (row == 0 ? now.multiplierOnes : now.multiplierTens);
             const std::string digits = std::to_string(value);
-            // Hundreds, tens, ones: the hundreds stays empty for a two-digit value.
-            const std::string padded = std::string(3 - digits.size(), ' ') + digits;
-            for (std::size_t i = 0; i < 3; ++i)
-                expected[3 * static_cast<std::size_t>(row) + i] =
-                    padded[i] == ' ' ? "" : std::string(1, padded[i]);
+            const std::string padded = std::string(places - digits.size(), ' ') + digits;
+            for (const char c : padded) expected.push_back(c == ' ' ? "" : std::string(1, c));
         }
-        ASSERT_EQ(shown, expected);
+        ASSERT_EQ(board.partialProducts(), expected);
     }
 
     const std::vector<std::array<int, 4>> kLines = bingoLines();
@@ -294,7 +298,7 @@ TEST(ColumnBadInput, StartingAgainAtEachPressOfAnAnswerAlwaysBeginsAFreshMatch) 
                 board.press(product[static_cast<std::size_t>(i)] - '0');
             board.start();
             EXPECT_EQ(board.state().entryCount, 0);
-            EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+            EXPECT_TRUE(board.answerRowEmpty());
             EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
             EXPECT_EQ(board.caption(kProblemCounter), " 1");
             EXPECT_TRUE(board.visible(kLeftTurnArrow));

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 
 #include "modes/column/column_controls.h"
+#include "platform/layout.h"
 
 namespace mirupot::testing {
 
@@ -24,16 +26,26 @@ GameContext contextOf(RecordingToolkit& toolkit, ScriptedRandom& random,
 }  // namespace
 
 std::string_view askFor(int product) {
-    return product >= 1000 ? kAskThousands : product >= 100 ? kAskHundreds : kAskTens;
+    return product >= 10000  ? kAskTenThousands
+           : product >= 1000 ? kAskThousands
+           : product >= 100  ? kAskHundreds
+                             : kAskTens;
 }
 
 int drawFor(GameMode mode, Factors factors) {
-    if (mode == GameMode::TwoByTwo) return factors.multiplicand * 100;
-    return factors.multiplicand * 10 + factors.multiplier;
+    switch (kindOf(mode).draw.cut) {
+        case DrawCut::LastDigit:
+            return factors.multiplicand * 10 + factors.multiplier;
+        case DrawCut::SecondDigitTwice:
+            return factors.multiplicand * 100;
+        case DrawCut::LastTwoDigits:
+            return factors.multiplicand * 100 + factors.multiplier;
+    }
+    return 0;
 }
 
 int drawRangeOf(GameMode mode) {
-    return mode == GameMode::TwoByOne ? 1000 : 10000;
+    return kindOf(mode).draw.n;
 }
 
 std::vector<Factors> distinctProblems() {
@@ -82,6 +94,7 @@ Factors problemOnShow(const RecordingToolkit& toolkit, GameMode mode) {
     const auto digits = [&](std::initializer_list<Control> places) {
         int value = 0;
         for (const Control place : places) {
+            if (layoutOf(form).find(place) == nullptr) continue;
             const std::string text = toolkit.caption(form, place);
             const auto digit = text.find_first_not_of(' ');
             if (digit == std::string::npos) continue;
@@ -90,9 +103,11 @@ Factors problemOnShow(const RecordingToolkit& toolkit, GameMode mode) {
         }
         return value;
     };
-    const int multiplicand = digits({kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes});
-    const int multiplier =
-        mode == GameMode::TwoByTwo ? digits({kMultiplier, kMultiplierOnes}) : digits({kMultiplier});
+    const int multiplicand = digits(
+        {kMultiplicandThousands, kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes});
+    const int multiplier = kindOf(mode).multiplierDigits > 1
+                               ? digits({kMultiplier, kMultiplierOnes})
+                               : digits({kMultiplier});
     if (multiplicand == 0 || multiplier == 0) return {0, 0};
     return {multiplicand, multiplier};
 }
@@ -100,8 +115,9 @@ Factors problemOnShow(const RecordingToolkit& toolkit, GameMode mode) {
 int placesEntered(const RecordingToolkit& toolkit, GameMode mode) {
     const WindowId form = windowOf(mode);
     int entered = 0;
-    for (const Control place : {kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes}) {
-        if (!toolkit.caption(form, place).empty()) ++entered;
+    for (const Control place : kAnswerPlaces) {
+        if (layoutOf(form).find(place) != nullptr && !toolkit.caption(form, place).empty())
+            ++entered;
     }
     return entered;
 }
@@ -136,18 +152,43 @@ void ColumnBoard::answerAfterMiss() {
     answerRight();
 }
 
-std::array<std::string, 4> ColumnBoard::answerRow() const {
-    return {caption(kAnswerThousands), caption(kAnswerHundreds), caption(kAnswerTens),
-            caption(kAnswerOnes)};
+namespace {
+
+// The places of the list the window has, highest first.
+std::vector<std::string> shownHighestFirst(const ColumnBoard& board,
+                                           std::span<const Control> onesFirst) {
+    std::vector<std::string> shown;
+    for (auto place = onesFirst.rbegin(); place != onesFirst.rend(); ++place) {
+        if (layoutOf(board.form).find(*place) != nullptr) shown.push_back(board.caption(*place));
+    }
+    return shown;
 }
 
-std::array<std::string, 6> ColumnBoard::partialProducts() const {
-    std::array<std::string, 6> labels;
-    for (std::size_t i = 0; i < 3; ++i) {
-        labels[i] = caption(kFirstPartialRow[i]);
-        labels[3 + i] = caption(kSecondPartialRow[i]);
+bool allEmpty(const std::vector<std::string>& texts) {
+    return std::all_of(texts.begin(), texts.end(), [](const std::string& t) { return t.empty(); });
+}
+
+}  // namespace
+
+std::vector<std::string> ColumnBoard::answerRow() const {
+    return shownHighestFirst(*this, kAnswerPlaces);
+}
+
+bool ColumnBoard::answerRowEmpty() const {
+    return allEmpty(answerRow());
+}
+
+std::vector<std::string> ColumnBoard::partialProducts() const {
+    std::vector<std::string> shown;
+    for (const auto& row : kPartialRows) {
+        const std::vector<std::string> places = shownHighestFirst(*this, row);
+        shown.insert(shown.end(), places.begin(), places.end());
     }
-    return labels;
+    return shown;
+}
+
+bool ColumnBoard::partialProductsEmpty() const {
+    return allEmpty(partialProducts());
 }
 
 bool ColumnBoard::drawn() const {

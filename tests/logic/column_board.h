@@ -15,7 +15,7 @@
 namespace mirupot::testing {
 
 inline constexpr GameMode kColumnModes[] = {GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                                            GameMode::TwoByTwo};
+                                            GameMode::TwoByTwo, GameMode::ThreeByTwo};
 
 // How a case names its window.
 inline std::string modeName(GameMode mode) {
@@ -23,9 +23,11 @@ inline std::string modeName(GameMode mode) {
 }
 
 // What Text5 says, as the pupil reads it.
+inline constexpr std::string_view kAskTenThousands = "  まず，万の くらいの かずを おしてね！";
 inline constexpr std::string_view kAskThousands = "  まず，千の くらいの かずを おしてね！";
 inline constexpr std::string_view kAskHundreds = "  まず，百の くらいの かずを おしてね！";
 inline constexpr std::string_view kAskTens = "  まず，十の くらいの かずを おしてね！";
+inline constexpr std::string_view kThenThousands = "  千の くらいの かずを おしてね。";
 inline constexpr std::string_view kThenHundreds = "  百の くらいの かずを おしてね。";
 inline constexpr std::string_view kThenTens = "  十の くらいの かずを おしてね。";
 inline constexpr std::string_view kThenOnes = "  一の くらいの かずを おしてね。";
@@ -40,8 +42,8 @@ struct Factors {
     int multiplier;
 };
 
-// The draw that gives a problem in a column mode, and the range a mode draws from. In TwoByTwo
-// the multiplier follows from the multiplicand, so only the multiplicand counts.
+// The draw that gives a problem in a column mode, and the range a mode draws from. Where the
+// multiplier follows from the multiplicand (23 x 33), only the multiplicand counts.
 int drawFor(GameMode mode, Factors factors);
 int drawRangeOf(GameMode mode);
 
@@ -86,6 +88,7 @@ class ColumnBoard {
     const WindowId form;
 
     const MatchState& state() const { return window.state(); }
+    const ColumnRecord& column() const { return window.column(); }
 
     // The next start's first problems; the others and the deal come from the random source.
     void queueProblems(const std::vector<Factors>& problems);
@@ -113,10 +116,14 @@ class ColumnBoard {
     bool visible(Control control) const { return toolkit.visible(form, control); }
     Colour back(Control control) const { return toolkit.backColor(form, control); }
     std::string prompt() const { return caption(kMessage); }
-    // Thousands, hundreds, tens, ones as the answer row shows them.
-    std::array<std::string, 4> answerRow() const;
-    // Label43 to Label48.
-    std::array<std::string, 6> partialProducts() const;
+    // The answer row as it shows, highest place first: thousands, hundreds, tens, ones (and the
+    // ten-thousands first in the windows that have them).
+    std::vector<std::string> answerRow() const;
+    bool answerRowEmpty() const;
+    // The partial products as they show, the first row then the second, each highest place
+    // first: Label43 to Label48 in Form4. None in a window without them.
+    std::vector<std::string> partialProducts() const;
+    bool partialProductsEmpty() const;
     bool won() const { return visible(kWinText); }
     bool drawn() const;
 };

@@ -35,8 +35,19 @@ constexpr std::size_t at(int index) {
     return static_cast<std::size_t>(index);
 }
 
+// What a deal reads and writes.
+struct Dealt {
+    ColumnProblems problems{};
+    std::array<std::int16_t, kCells> cellProblems{};
+    std::array<std::int32_t, kCells> cardNumbers{};
+};
+
+void dealCards(RandomSource& random, Dealt& dealt) {
+    dealColumnCards(random, dealt.problems, dealt.cellProblems, dealt.cardNumbers);
+}
+
 // The numbers a card shows, cell by cell.
-std::vector<int> cardOf(const MatchState& state, int firstCell) {
+std::vector<int> cardOf(const Dealt& state, int firstCell) {
     std::vector<int> numbers;
     for (int cell = firstCell; cell < firstCell + 16; ++cell)
         numbers.push_back(state.cardNumbers[cellIndex(cell)]);
@@ -44,7 +55,7 @@ std::vector<int> cardOf(const MatchState& state, int firstCell) {
 }
 
 // The products of problems 1, 3, ..., 31 (odd) or 2, 4, ..., 32, worked out from their factors.
-std::vector<int> productsOf(const MatchState& state, int parity) {
+std::vector<int> productsOf(const Dealt& state, int parity) {
     std::vector<int> products;
     for (int problem = 2 - parity; problem <= 32; problem += 2)
         products.push_back(state.problems[problemSlot(problem)].multiplicand *
@@ -54,36 +65,36 @@ std::vector<int> productsOf(const MatchState& state, int parity) {
 
 // Each side's card shows the products of exactly the problems that side will be asked: Left the
 // odd-numbered ones, Right the even-numbered ones, in any order.
-void expectEachSideShowsItsOwnProducts(const MatchState& state) {
+void expectEachSideShowsItsOwnProducts(const Dealt& state) {
     EXPECT_EQ(sorted(cardOf(state, 1)), sorted(productsOf(state, 1)));
     EXPECT_EQ(sorted(cardOf(state, 17)), sorted(productsOf(state, 0)));
 }
 
-MatchState withProblems(GameMode mode, RandomSource& random) {
-    MatchState state;
+Dealt withProblems(GameMode mode, RandomSource& random) {
+    Dealt state;
     makeProblemSet(mode, random, state.problems);
     return state;
 }
 
 // Problem i is (10 + i) x 1, so that the number in a cell tells which problem it stands for.
-MatchState withNumberedProblems() {
-    MatchState state;
+Dealt withNumberedProblems() {
+    Dealt state;
     for (int i = 1; i <= 32; ++i) {
-        const auto product = static_cast<std::int16_t>(10 + i);
-        state.problems[problemSlot(i)] = {product, 1, product};
+        const auto multiplicand = static_cast<std::int16_t>(10 + i);
+        state.problems[problemSlot(i)] = {multiplicand, 1, multiplicand};
     }
     return state;
 }
 
 // Under withNumberedProblems: the problem behind each cell of a card, as its number shows it.
-std::vector<int> problemsBehind(const MatchState& state, int firstCell) {
+std::vector<int> problemsBehind(const Dealt& state, int firstCell) {
     std::vector<int> problems;
     for (const int number : cardOf(state, firstCell)) problems.push_back(number - 10);
     return problems;
 }
 
 // Each side is dealt its own problems, each once, and the deal's record of them agrees.
-void expectDealtFairly(const MatchState& state) {
+void expectDealtFairly(const Dealt& state) {
     EXPECT_EQ(sorted(problemsBehind(state, 1)), kOdd);
     EXPECT_EQ(sorted(problemsBehind(state, 17)), kEven);
     for (int cell = 1; cell <= 32; ++cell)
@@ -95,11 +106,11 @@ TEST(ColumnDeal, ScriptedSourcesDealEachSideItsOwnProblems) {
     for (std::uint32_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE(seed);
         ScriptedRandom random(seed);
-        MatchState state = withProblems(GameMode::TwoThreeByOne, random);
-        dealColumnCards(random, state);
+        Dealt state = withProblems(GameMode::TwoThreeByOne, random);
+        dealCards(random, state);
         expectEachSideShowsItsOwnProducts(state);
-        MatchState numbered = withNumberedProblems();
-        dealColumnCards(random, numbered);
+        Dealt numbered = withNumberedProblems();
+        dealCards(random, numbered);
         expectDealtFairly(numbered);
     }
 }
@@ -107,11 +118,11 @@ TEST(ColumnDeal, ScriptedSourcesDealEachSideItsOwnProblems) {
 TEST(ColumnDeal, TheRealRandomSourceDealsEachSideItsOwnProblems) {
     ClockRandomSource random;
     for (int deal = 0; deal < 200; ++deal) {
-        MatchState state = withProblems(GameMode::TwoByTwo, random);
-        dealColumnCards(random, state);
+        Dealt state = withProblems(GameMode::TwoByTwo, random);
+        dealCards(random, state);
         expectEachSideShowsItsOwnProducts(state);
-        MatchState numbered = withNumberedProblems();
-        dealColumnCards(random, numbered);
+        Dealt numbered = withNumberedProblems();
+        dealCards(random, numbered);
         expectDealtFairly(numbered);
         if (::testing::Test::HasFailure()) break;
     }
@@ -180,7 +191,7 @@ TEST(ColumnDeal, EveryCellShowsTheProductOfItsProblemWithALeadingBlank) {
 
 TEST(ColumnDeal, CellsTakeProblemNumbersInTheOrderOfTheirFirstDraw) {
     ScriptedRandom random;
-    MatchState state = withNumberedProblems();
+    Dealt state = withNumberedProblems();
     // Odd numbers from 31 down, each followed by an even one, one above 32 and a repeat: only
     // first appearances count.
     std::vector<int> odd(kOdd.rbegin(), kOdd.rend());
@@ -198,7 +209,7 @@ TEST(ColumnDeal, CellsTakeProblemNumbersInTheOrderOfTheirFirstDraw) {
     std::copy(even.begin(), even.end(), evenOrder.begin());
     queueDealPass(random, evenOrder);
 
-    dealColumnCards(random, state);
+    dealCards(random, state);
     EXPECT_EQ(problemsBehind(state, 1), odd);
     EXPECT_EQ(problemsBehind(state, 17), even);
     expectDealtFairly(state);
@@ -208,7 +219,7 @@ TEST(ColumnDeal, CellsTakeProblemNumbersInTheOrderOfTheirFirstDraw) {
 // after it.
 TEST(ColumnDeal, EachPassMakesExactlyTwoThousandDraws) {
     ScriptedRandom random;
-    MatchState state = withNumberedProblems();
+    Dealt state = withNumberedProblems();
     for (int i = 0; i < 1999; ++i) random.queueDraw(kOdd[static_cast<std::size_t>(i % 15)], 100);
     random.queueDraw(31, 100);
     std::array<int, 16> evenOrder = kEvenInOrder;
@@ -216,7 +227,7 @@ TEST(ColumnDeal, EachPassMakesExactlyTwoThousandDraws) {
     queueDealPass(random, evenOrder);
     const int reseedsBefore = random.reseeds();
 
-    dealColumnCards(random, state);
+    dealCards(random, state);
     EXPECT_EQ(problemsBehind(state, 1), kOdd);
     EXPECT_EQ(problemsBehind(state, 17), std::vector<int>(evenOrder.begin(), evenOrder.end()));
     EXPECT_EQ(random.pending(), 0u);
@@ -237,7 +248,7 @@ TEST(ColumnDeal, APassThatMissesANumberDrawsOnUntilItComes) {
           ShortfallCase{"Right without 32", false, 32}}) {
         SCOPED_TRACE(c.name);
         ScriptedRandom random;
-        MatchState state = withNumberedProblems();
+        Dealt state = withNumberedProblems();
         const std::vector<int>& own = c.leftFallsShort ? kOdd : kEven;
         std::vector<int> others;
         std::copy_if(own.begin(), own.end(), std::back_inserter(others),
@@ -250,7 +261,7 @@ TEST(ColumnDeal, APassThatMissesANumberDrawsOnUntilItComes) {
             random.queueDraw(draw, 100);
         if (c.leftFallsShort) queueDealPass(random, kEvenInOrder);
 
-        dealColumnCards(random, state);
+        dealCards(random, state);
         std::vector<int> expected = others;
         expected.push_back(c.missing);
         EXPECT_EQ(problemsBehind(state, c.leftFallsShort ? 1 : 17), expected);
@@ -263,10 +274,10 @@ TEST(ColumnDeal, APassThatMissesANumberDrawsOnUntilItComes) {
 
 TEST(ColumnDeal, APassWithoutOneAcceptedDrawStillDealsTheWholeCard) {
     ScriptedRandom random;
-    MatchState state = withNumberedProblems();
+    Dealt state = withNumberedProblems();
     for (int i = 0; i < 2000; ++i) random.queueDraw(i % 2 == 0 ? 50 : 2, 100);
     queueDealPass(random, kOddInOrder);
-    dealColumnCards(random, state);
+    dealCards(random, state);
     EXPECT_EQ(problemsBehind(state, 1), kOdd);
     expectDealtFairly(state);
 }

@@ -32,7 +32,7 @@ enum class Outcome {
     Right,    // the answer is complete and the next problem comes
 };
 
-using Row = std::array<std::string, 4>;  // thousands, hundreds, tens, ones
+using Row = std::vector<std::string>;  // thousands, hundreds, tens, ones
 
 struct Press {
     int digit;
@@ -173,7 +173,7 @@ void expectWrong(const ColumnBoard& board, int product, bool circleBefore, std::
     EXPECT_LT(buzzer, plainFace);
     EXPECT_NE(plainFace, std::string::npos);
     EXPECT_EQ(toolkit.picture(board.form, kFace), PictureId::PlainFace);
-    EXPECT_EQ(board.answerRow(), Row{});
+    EXPECT_TRUE(board.answerRowEmpty());
     EXPECT_EQ(board.prompt(), askFor(product));
     // The red circle stays as it was, and so does the problem.
     EXPECT_EQ(board.visible(kFirstRedMark), circleBefore);
@@ -205,7 +205,7 @@ void expectRight(const ColumnBoard& board, const EntryCase& c, int digit, std::s
     EXPECT_TRUE(board.visible(kRightTurnArrow));
     EXPECT_FALSE(board.visible(kLeftTurnArrow));
     EXPECT_EQ(board.caption(kProblemCounter), " 2");
-    EXPECT_EQ(board.answerRow(), Row{});
+    EXPECT_TRUE(board.answerRowEmpty());
     EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
 }
 

@@ -13,9 +13,9 @@ using testing::ColumnBoard;
 using testing::Factors;
 using testing::kAskThousands;
 
-using Partials = std::array<std::string, 6>;  // Label43 to Label48
+using Partials = std::vector<std::string>;  // Label43 to Label48
 
-const Partials kNone{};
+const Partials kNone(6, "");
 const Partials k891Twice{"8", "9", "1", "8", "9", "1"};
 const Partials k329Twice{"3", "2", "9", "3", "2", "9"};
 const Partials k11Twice{"", "1", "1", "", "1", "1"};
@@ -60,7 +60,7 @@ TEST_F(ColumnLevels, LevelTwoShowsThemWithTheFirstRightDigitOnly) {
     board.press(3);
     EXPECT_EQ(board.partialProducts(), k329Twice);
     // The hint comes before the digit is written.
-    EXPECT_LT(board.toolkit.find(captionEntry(board.form, kSecondPartialRow[2], "9"), before),
+    EXPECT_LT(board.toolkit.find(captionEntry(board.form, kPartialRows[1][0], "9"), before),
               board.toolkit.find(captionEntry(board.form, kAnswerThousands, "3"), before));
     board.press(6);
     EXPECT_EQ(board.partialProducts(), k329Twice);
@@ -83,7 +83,7 @@ TEST_F(ColumnLevels, AWrongDigitLeavesThemAtLevelOne) {
         board.pressNumber(wrong == 5 ? 0 : wrong == 3 ? 3 : 36);
         board.press(wrong);
         EXPECT_EQ(board.partialProducts(), k329Twice) << wrong;
-        EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+        EXPECT_TRUE(board.answerRowEmpty());
     }
 }
 
@@ -109,9 +109,9 @@ TEST_F(ColumnLevels, AFinishedAnswerEmptiesThemBeforeTheNextProblemShowsItsOwn) 
     const auto before = board.toolkit.mark();
     board.answerRight();
     const auto emptied =
-        board.toolkit.find(captionEntry(board.form, kFirstPartialRow[0], ""), before);
+        board.toolkit.find(captionEntry(board.form, kPartialRows[0][2], ""), before);
     const auto shown =
-        board.toolkit.find(captionEntry(board.form, kFirstPartialRow[0], "3"), before);
+        board.toolkit.find(captionEntry(board.form, kPartialRows[0][2], "3"), before);
     EXPECT_LT(emptied, shown);
     EXPECT_NE(shown, std::string::npos);
 }
@@ -161,7 +161,7 @@ TEST_F(ColumnLevels, LevelOneBeforeTheFirstMatchOnlySetsTheLevelUntilTheStart) {
     const auto before = board.toolkit.mark();
     ASSERT_TRUE(board.choose(MenuItem::L1));
     EXPECT_TRUE(board.toolkit.since(before).empty());
-    EXPECT_EQ(board.state().hintLevel, HintLevel::PartialProducts);
+    EXPECT_EQ(board.column().hintLevel, HintLevel::PartialProducts);
     startWith({{99, 99}});
     EXPECT_EQ(board.partialProducts(), kNone);
 }

@@ -160,13 +160,17 @@ void expectFreshMatch(const WholeMatch& match) {
     EXPECT_EQ(match.caption(kMessage), askFor(match.state().currentProduct));
     for (const Control label : {kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
         EXPECT_EQ(match.caption(label), "") << controlName(label);
+    if (kindOf(match.mode).multiplicandDigits + kindOf(match.mode).multiplierDigits == 5) {
+        EXPECT_EQ(match.caption(kAnswerTenThousands), "");
+    }
     EXPECT_FALSE(match.caption(kMultiplicandTens).empty());
 }
 
 // The first digit after the restart is taken for the new product's highest place.
 void expectEntryAtHighestPlace(WholeMatch& match) {
     const std::string product = std::to_string(match.state().currentProduct);
-    const Control highest = product.size() == 4   ? kAnswerThousands
+    const Control highest = product.size() == 5   ? kAnswerTenThousands
+                            : product.size() == 4 ? kAnswerThousands
                             : product.size() == 3 ? kAnswerHundreds
                                                   : kAnswerTens;
     match.toolkit.click(match.form, digitButton(product.front() - '0'));

@@ -16,6 +16,7 @@ using testing::ColumnBoard;
 using testing::Factors;
 using testing::kAskHundreds;
 using testing::kAskTens;
+using testing::kAskTenThousands;
 using testing::kAskThousands;
 using testing::kDrawText;
 using testing::pictureEntry;
@@ -55,7 +56,7 @@ TEST(ColumnStart, TheFirstProblemAwaitsTheLeftSide) {
         EXPECT_EQ(board.caption(kProblemCounter), " 1");
         EXPECT_EQ(board.toolkit.interval(board.form), 1000);
         EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
-        EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+        EXPECT_TRUE(board.answerRowEmpty());
         for (int cell = 1; cell <= 32; ++cell) {
             EXPECT_EQ(board.back(cardCell(cell)), colours::LightGreen);
             EXPECT_EQ(board.caption(cardCell(cell)).front(), ' ');
@@ -67,7 +68,7 @@ struct ProblemLook {
     GameMode mode;
     Factors factors;
     std::string label38, label33, label34, label39;
-    std::optional<std::string> label42;  // Form4 only
+    std::optional<std::string> label42;  // a two-digit multiplier's ones
     std::string_view prompt;
 };
 
@@ -84,6 +85,10 @@ const ProblemLook kProblemLooks[] = {
     {GameMode::TwoByTwo, {11, 11}, "", "1", "1", "1", "1", kAskHundreds},
     {GameMode::TwoByTwo, {99, 99}, "", "9", "9", "9", "9", kAskThousands},
     {GameMode::TwoByTwo, {47, 77}, "", "4", "7", "7", "7", kAskThousands},
+    {GameMode::ThreeByTwo, {123, 45}, "1", "2", "3", "4", "5", kAskThousands},
+    {GameMode::ThreeByTwo, {100, 11}, "1", "0", "0", "1", "1", kAskThousands},
+    {GameMode::ThreeByTwo, {999, 99}, "9", "9", "9", "9", "9", kAskTenThousands},
+    {GameMode::ThreeByTwo, {102, 99}, "1", "0", "2", "9", "9", kAskTenThousands},
 };
 
 // Checked on the first problem and again after a three-digit multiplicand stood on the board.
@@ -94,6 +99,7 @@ TEST(ColumnPresentation, TheProblemIsWrittenDigitByDigitWithThePromptForItsHighe
         ColumnBoard board(c.mode);
         const Factors wide = c.mode == GameMode::TwoThreeByOne ? Factors{987, 6}
                              : c.mode == GameMode::TwoByTwo    ? Factors{98, 88}
+                             : c.mode == GameMode::ThreeByTwo  ? Factors{987, 65}
                                                                : Factors{98, 7};
         board.queueProblems({c.factors, wide, c.factors});
         board.start();
@@ -129,10 +135,11 @@ TEST(ColumnPresentation, TheCounterRunsFrom1To32ThenTheMatchEndsInADraw) {
              {kMultiplicandHundreds, kMultiplicandTens, kMultiplicandOnes, kMultiplier,
               kAnswerThousands, kAnswerHundreds, kAnswerTens, kAnswerOnes})
             EXPECT_EQ(board.caption(label), "") << controlName(label);
-        if (mode == GameMode::TwoByTwo) {
+        EXPECT_TRUE(board.answerRowEmpty());
+        if (kindOf(mode).multiplierDigits > 1) {
             EXPECT_EQ(board.caption(kMultiplierOnes), "");
-            EXPECT_EQ(board.partialProducts(), (std::array<std::string, 6>{}));
         }
+        EXPECT_TRUE(board.partialProductsEmpty());
         EXPECT_EQ(board.caption(kProblemCounter), "");
         EXPECT_FALSE(board.visible(kFirstRedMark));
         EXPECT_FALSE(board.visible(kSecondRedMark));
@@ -159,7 +166,7 @@ TEST(ColumnPresentation, TheNextProblemComesWithTheSmilingFaceAndNoRedCircles) {
         EXPECT_FALSE(board.visible(kSecondRedMark));
         EXPECT_EQ(board.caption(kProblemCounter), " 2");
         EXPECT_EQ(board.prompt(), askFor(board.state().currentProduct));
-        EXPECT_EQ(board.answerRow(), (std::array<std::string, 4>{}));
+        EXPECT_TRUE(board.answerRowEmpty());
     }
 }
 

@@ -134,8 +134,8 @@ TEST(ColumnProblemSet, TwoEqualDrawsGiveTwoEqualProblems) {
     ColumnBoard board(GameMode::TwoByOne);
     board.queueProblems({{12, 3}, {12, 3}});
     board.start();
-    EXPECT_EQ(board.state().problems[problemSlot(1)].product, 36);
-    EXPECT_EQ(board.state().problems[problemSlot(2)].product, 36);
+    EXPECT_EQ(board.column().problems[problemSlot(1)].product, 36);
+    EXPECT_EQ(board.column().problems[problemSlot(2)].product, 36);
     board.answerRight();
     EXPECT_EQ(board.caption(kMultiplicandTens), "1");
     EXPECT_EQ(board.caption(kMultiplicandOnes), "2");

@@ -16,10 +16,11 @@
 namespace mirupot {
 namespace {
 
-constexpr std::array kAllWindows{WindowId::Form1, WindowId::Form7, WindowId::Form5, WindowId::Form2,
-                                 WindowId::Form4};
+constexpr WindowId kForm8 = Form(8);
+constexpr std::array kAllWindows{WindowId::Form1, WindowId::Form7, WindowId::Form5,
+                                 WindowId::Form2, WindowId::Form4, kForm8};
 constexpr std::array kGameWindows{WindowId::Form7, WindowId::Form5, WindowId::Form2,
-                                  WindowId::Form4};
+                                  WindowId::Form4, kForm8};
 
 std::string repeat(std::string_view piece, int times) {
     std::string text;
@@ -59,8 +60,8 @@ TEST(Layouts, EveryWindowHasTheSameClientAreaAndTheGameWindowsStandLower) {
     for (const Case& c :
          {Case{WindowId::Form1, 1020, colours::LightGreen},
           Case{WindowId::Form7, 1290, colours::White}, Case{WindowId::Form5, 1290, colours::White},
-          Case{WindowId::Form2, 1290, colours::White},
-          Case{WindowId::Form4, 1290, colours::White}}) {
+          Case{WindowId::Form2, 1290, colours::White}, Case{WindowId::Form4, 1290, colours::White},
+          Case{kForm8, 1290, colours::White}}) {
         const WindowLayout& layout = layoutOf(c.window);
         SCOPED_TRACE(windowName(c.window));
         EXPECT_EQ(layout.id, c.window);
@@ -85,11 +86,13 @@ TEST(Layouts, TitleBarCaptionsCentreTheirTextWithCountedBlanks) {
     EXPECT_EQ(layoutOf(WindowId::Form5).caption, columnCaption("２位数　×　１位数"));
     EXPECT_EQ(layoutOf(WindowId::Form2).caption, columnCaption("２，３位数　×　１位数"));
     EXPECT_EQ(layoutOf(WindowId::Form4).caption, columnCaption("２位数　×　2位数"));
+    EXPECT_EQ(layoutOf(kForm8).caption, columnCaption("３位数　×　２位数"));
 }
 
 TEST(Layouts, CardCellsFormTwoBorderedFourByFourGrids) {
     for (WindowId window : kGameWindows) {
-        const double points = window == WindowId::Form7 ? 15.75 : 12;
+        // Five-digit numbers take a smaller face to fit their cells.
+        const double points = window == WindowId::Form7 ? 15.75 : window == kForm8 ? 10.5 : 12;
         for (int k = 1; k <= 32; ++k) {
             const int cell = (k - 1) % 16;
             const int cardLeft = k <= 16 ? 360 : 5880;
@@ -131,6 +134,7 @@ TEST(Layouts, SharedControlsStandWhereEachWindowPutsThem) {
         int width, height;
         Place form5, form2, form4, form7;
     };
+    // Form8 puts each where Form4 does.
     const std::vector<Case> cases{
         {Image(5), 1065, 1170, {2880, 240}, {2880, 240}, {2880, 240}, {3000, 240}},
         {Image(6), 960, 930, {4680, 360}, {4560, 240}, {4560, 360}, {4680, 360}},
@@ -153,6 +157,7 @@ TEST(Layouts, SharedControlsStandWhereEachWindowPutsThem) {
         expectPlace(WindowId::Form2, c.control, c.form2, c.width, c.height);
         expectPlace(WindowId::Form4, c.control, c.form4, c.width, c.height);
         expectPlace(WindowId::Form7, c.control, c.form7, c.width, c.height);
+        expectPlace(kForm8, c.control, c.form4, c.width, c.height);
     }
 }
 
@@ -385,9 +390,10 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     expectMenus(WindowId::Form5, reviewMenus);
     expectMenus(WindowId::Form2, reviewMenus);
     expectMenus(WindowId::Form4, levelMenus);
+    expectMenus(kForm8, levelMenus);
 }
 
-TEST(Layouts, MenuWindowShowsTitleAndFourModeButtons) {
+TEST(Layouts, MenuWindowShowsTitleAndAButtonForEachKindOfMatch) {
     const ControlSpec& title = control(WindowId::Form1, Label(3));
     EXPECT_EQ(title.text, "MIRUPOT");
     EXPECT_EQ(title.font.points, 21.75);
@@ -405,7 +411,9 @@ TEST(Layouts, MenuWindowShowsTitleAndFourModeButtons) {
     for (const Case& c : {Case{Command(6), {1320, 2160}, "かけ算　九九", 20.25},
                           Case{Command(14), {4440, 2160}, "　　２位数×１位数", 15.75},
                           Case{Command(9), {1320, 2880}, "２，３位数×１位数", 15.75},
-                          Case{Command(10), {4440, 2880}, "　　２位数×２位数", 15.75}}) {
+                          Case{Command(10), {4440, 2880}, "　　２位数×２位数", 15.75},
+                          // The fifth stands centred beneath the four.
+                          Case{Command(11), {2880, 3600}, "３位数×２位数", 15.75}}) {
         expectPlace(WindowId::Form1, c.control, c.place, 3015, 615);
         const ControlSpec& spec = control(WindowId::Form1, c.control);
         EXPECT_EQ(spec.text, c.caption);
@@ -423,7 +431,9 @@ TEST(Layouts, RulesRunFromRightToLeft) {
     for (const Case& c : {Case{WindowId::Form5, LineControl(1), 2760, 4440, 480, 4440},
                           Case{WindowId::Form2, LineControl(1), 2760, 4440, 480, 4440},
                           Case{WindowId::Form4, LineControl(1), 2880, 3840, 600, 3840},
-                          Case{WindowId::Form4, LineControl(2), 2880, 4800, 600, 4800}}) {
+                          Case{WindowId::Form4, LineControl(2), 2880, 4800, 600, 4800},
+                          Case{kForm8, LineControl(1), 3000, 3840, 480, 3840},
+                          Case{kForm8, LineControl(2), 3000, 4800, 480, 4800}}) {
         const ControlSpec& spec = control(c.window, c.line);
         SCOPED_TRACE(windowName(c.window) + " " + controlName(c.line));
         EXPECT_EQ(spec.x1(), c.x1);
@@ -490,6 +500,47 @@ TEST(Layouts, TwoByTwoProblemAreaHoldsMultiplierTensAndPartialProducts) {
     }
     EXPECT_EQ(control(WindowId::Form4, Label(33)).fore, colours::Black);
     expectPlace(WindowId::Form4, Image(3), {600, 3240}, 480, 480);
+}
+
+// Five columns 480 apart for a five-digit answer; each row of partial products has four places,
+// the second one column further left.
+TEST(Layouts, ThreeByTwoProblemAreaHoldsFiveAnswerPlacesAndTwoRowsOfFourPartialPlaces) {
+    struct Case {
+        Control control;
+        Place place;
+        int size;
+        double points;
+        std::string_view name;
+    };
+    const std::vector<Case> cases{
+        {Label(38), {1440, 2760}, 495, 27.75, "かけられる かず 百のくらい"},
+        {Label(33), {1920, 2760}, 495, 27.75, "かけられる かず 十のくらい"},
+        {Label(34), {2400, 2760}, 495, 27.75, "かけられる かず 一のくらい"},
+        {Label(39), {1920, 3240}, 495, 27.75, "かける かず 十のくらい"},
+        {Label(42), {2400, 3240}, 495, 27.75, "かける かず 一のくらい"},
+        {Label(51), {1020, 3960}, 375, 0, "１だんめの こたえ 千のくらい"},
+        {Label(43), {1500, 3960}, 375, 0, "１だんめの こたえ 百のくらい"},
+        {Label(44), {1980, 3960}, 375, 0, "１だんめの こたえ 十のくらい"},
+        {Label(45), {2460, 3960}, 375, 0, "１だんめの こたえ 一のくらい"},
+        {Label(52), {540, 4320}, 375, 0, "２だんめの こたえ 千のくらい"},
+        {Label(46), {1020, 4320}, 375, 0, "２だんめの こたえ 百のくらい"},
+        {Label(47), {1500, 4320}, 375, 0, "２だんめの こたえ 十のくらい"},
+        {Label(48), {1980, 4320}, 375, 0, "２だんめの こたえ 一のくらい"},
+        {Label(50), {480, 4920}, 495, 27.75, "こたえ 万のくらい"},
+        {Label(40), {960, 4920}, 495, 27.75, "こたえ 千のくらい"},
+        {Label(41), {1440, 4920}, 495, 27.75, "こたえ 百のくらい"},
+        {Label(35), {1920, 4920}, 495, 27.75, "こたえ 十のくらい"},
+        {Label(36), {2400, 4920}, 495, 27.75, "こたえ 一のくらい"},
+    };
+    for (const Case& c : cases) {
+        expectPlace(kForm8, c.control, c.place, c.size, c.size);
+        const ControlSpec& spec = control(kForm8, c.control);
+        EXPECT_TRUE(spec.transparent) << controlName(c.control);
+        EXPECT_EQ(spec.font.points, c.points) << controlName(c.control);
+        EXPECT_EQ(spec.accessibleName, c.name) << controlName(c.control);
+    }
+    EXPECT_EQ(control(kForm8, Label(33)).fore, colours::Black);
+    expectPlace(kForm8, Image(3), {1080, 3240}, 480, 480);
 }
 
 TEST(Layouts, TimesTableProblemLineAndHintButton) {

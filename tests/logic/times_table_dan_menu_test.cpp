@@ -102,8 +102,10 @@ TEST(DanMenuProgram, TheDanTheProgramIsStartedWithAreCheckedAndMakeTheFirstMatch
         EXPECT_EQ(toolkit.menuChecked(kForm7, danItem(dan)), dan == 2 || dan == 5) << dan;
     }
     ASSERT_TRUE(toolkit.menu(kForm7, MenuItem::HAJIMARI));
-    EXPECT_EQ(program.gameWindow(GameMode::TimesTable)->state().problemCount, 18);
-    const int multiplicand = program.gameWindow(GameMode::TimesTable)->state().multiplicand;
+    const auto& table =
+        static_cast<const TimesTableWindow*>(program.gameWindow(GameMode::TimesTable))->table();
+    EXPECT_EQ(table.problemCount, 18);
+    const int multiplicand = table.multiplicand;
     EXPECT_TRUE(multiplicand == 2 || multiplicand == 5) << multiplicand;
 }
 

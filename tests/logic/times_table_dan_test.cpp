@@ -113,7 +113,7 @@ TEST(DanCardFill, KeepsADrawExactlyWhenItIsAProductOfTheChosenDan) {
     for (const auto& c : cases) {
         ScriptedRandom random;
         for (int draw = 0; draw < 1000; ++draw) random.queueDraw(draw % 100 + 1, 100);
-        std::array<std::int16_t, kCells> cells{};
+        std::array<std::int32_t, kCells> cells{};
         fillTimesTableCards(cells, random, setOf(c.dans));
         for (int cell = 1; cell <= 32; ++cell) {
             EXPECT_EQ(cells[cellIndex(cell)], c.kept[cellIndex(cell) % c.kept.size()])
@@ -251,7 +251,8 @@ TEST(DanAllNine, CardsAndOrderAreThoseOfTheWholeTimesTablesFromTheSameDraws) {
         ASSERT_TRUE(bench.toolkit.menu(kForm7, MenuItem::HAJIMARI));
         const MatchState& state = bench.window.state();
         EXPECT_EQ(std::vector<int>(state.cardNumbers.begin(), state.cardNumbers.end()), cards);
-        EXPECT_EQ(std::vector<int>(state.problemOrder.begin(), state.problemOrder.end()), order);
+        const auto& problemOrder = bench.window.table().problemOrder;
+        EXPECT_EQ(std::vector<int>(problemOrder.begin(), problemOrder.end()), order);
     }
 }
 

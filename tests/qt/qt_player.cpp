@@ -79,7 +79,7 @@ std::optional<ShownProblem> QtPlayer::problemOnShow() const {
     const QString multiplicand =
         text(kMultiplicandHundreds) + text(kMultiplicandTens) + text(kMultiplicandOnes);
     QString multiplier = text(kMultiplier).trimmed();
-    if (mode_ == GameMode::TwoByTwo) multiplier += text(kMultiplierOnes);
+    if (kindOf(mode_).multiplierDigits > 1) multiplier += text(kMultiplierOnes);
     bool read = false;
     bool readMultiplier = false;
     const ShownProblem problem{multiplicand.toInt(&read), multiplier.toInt(&readMultiplier)};

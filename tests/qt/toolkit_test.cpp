@@ -30,8 +30,8 @@
 namespace mirupot {
 namespace {
 
-constexpr std::array kAllWindows{WindowId::Form1, WindowId::Form7, WindowId::Form5, WindowId::Form2,
-                                 WindowId::Form4};
+constexpr std::array kAllWindows{WindowId::Form1, WindowId::Form7, WindowId::Form5,
+                                 WindowId::Form2, WindowId::Form4, Form(8)};
 
 // The game's side of a window: writes down what reaches it, and may do something meanwhile.
 class Recorder : public WindowEvents {
@@ -185,7 +185,7 @@ TEST_F(ToolkitTest, FontsHaveTheirSizesAndJapaneseFacesStandInForTheWindowsOnes)
         {WindowId::Form4, kMultiplicandTens, 37, "IPAPGothic"},  // 27.75 pt
         {WindowId::Form5, kWinText, 48, "IPAPGothic"},           // 36 pt
         {WindowId::Form5, kMessage, 12, "IPAPGothic"},           // the default 9 pt
-        {WindowId::Form4, kFirstPartialRow[0], 12, "IPAPGothic"},
+        {WindowId::Form4, kPartialRows[0][2], 12, "IPAPGothic"},
         {WindowId::Form7, kHintButton, 12, "IPAPGothic"},
     };
     for (const Case& c : cases) {

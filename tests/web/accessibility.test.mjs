@@ -222,7 +222,7 @@ gameTest(
     {routes: [SHORT_SOUNDS], timeout: 300000}, async (session) => {
         const {page} = session;
         const heard = {Form1: await heardControls(page, 'Form1')};
-        for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
+        for (const form of ['Form7', 'Form5', 'Form2', 'Form4', 'Form8']) {
             const seen = {};
             const note = async () => Object.assign(seen, await heardControls(page, form));
             await openWindow(page, form);
@@ -231,10 +231,7 @@ gameTest(
             // The rabbit's turn, then the bear's once the first problem is answered.
             const first = await startMatch(page, form, {open: false});
             await note();
-            // Form4's multiplier has two places.
-            const ones = form === 'Form4' ? await page.text(control(form, 'Label42')) : '';
-            const multiplier = Number(String(first.multiplier) + ones.trim());
-            await pressDigits(page, form, digitsOf(first.multiplicand * multiplier));
+            await pressDigits(page, form, digitsOf(first.multiplicand * first.multiplier));
             await waitIdle(page);
             await note();
             // The look back's panel over the board.

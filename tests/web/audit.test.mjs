@@ -15,7 +15,7 @@ async function assertClean(page, where) { assert.deepEqual(await axeViolations(p
 gameTest(env, 'The menu and each game window before a match', {}, async ({page}) => {
     await waitIdle(page);
     await assertClean(page, 'Form1');
-    for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
+    for (const form of ['Form7', 'Form5', 'Form2', 'Form4', 'Form8']) {
         await openWindow(page, form);
         await waitIdle(page);
         await assertClean(page, form);

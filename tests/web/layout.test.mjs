@@ -352,7 +352,7 @@ gameTest(
             assert.ok(boxes.length > 0, `${form}: no ${selector}`);
         };
         await onScreen('Form1', 'nav.menubar > button');
-        for (const form of ['Form7', 'Form5', 'Form2', 'Form4']) {
+        for (const form of ['Form7', 'Form5', 'Form2', 'Form4', 'Form8']) {
             await openWindow(page, form);
             await waitIdle(page);
             await onScreen(form, 'nav.menubar > button, nav.menubar > .dropdown-host > button');

@@ -23,7 +23,8 @@ export const MENU_BUTTON = {
     Form7: 'Command6',
     Form5: 'Command14',
     Form2: 'Command9',
-    Form4: 'Command10'
+    Form4: 'Command10',
+    Form8: 'Command11'
 };
 
 // A fresh browser profile (no cache, no service worker) with one page on a server of its own,
@@ -145,10 +146,16 @@ export async function readBoard(page, form) {
                 back: getComputedStyle(cell).backgroundColor
             });
         }
+        // A place the window does not have reads as empty.
+        const place = (name) =>
+            section.querySelector(`.client [data-control="${name}"]`)?.textContent.trim() ?? '';
         const column = form !== 'Form7';
-        const multiplicand =
-            column ? text('Label38') + text('Label33') + text('Label34') : text('Label33');
-        const multiplier = column ? text('Label39') : text('Label34');
+        // The written multiplication: the multiplicand's places, highest first, over the
+        // multiplier's (Label39 alone, or its tens before Label42, its ones).
+        const multiplicand = column ?
+            ['Label53', 'Label38', 'Label33', 'Label34'].map(place).join('') :
+            text('Label33');
+        const multiplier = column ? place('Label39') + place('Label42') : text('Label34');
         const digitsShown =
             !section.querySelector('.client [data-control="Command2"]').hasAttribute('hidden');
         return {
