@@ -51,7 +51,7 @@ AddressOptions readAddress(int parameters, const std::vector<std::string>& dans)
         return refuse("?dan= is given " + std::to_string(dans.size()) +
                       " times; give it once, with every 段 in it");
     }
-    if (const auto chosen = parseDan(dans.front())) return {StartOptions{*chosen}, {}};
+    if (const auto chosen = parseDan(dans.front())) return {StartOptions{.dans = *chosen}, {}};
     return refuse("?dan=" + asInAddress(dans.front()) + " names no 段");
 }
 

@@ -5,14 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "modes/times_table/dan_set.h"
+#include "app/start_options.h"
 
 namespace mirupot {
-
-// What a teacher's launcher may ask for at start-up. Nothing of it is kept for the next start.
-struct StartOptions {
-    DanSet dans = DanSet::all();  // checked in the times-table window's だん menu
-};
 
 struct CommandLine {
     std::optional<StartOptions> options;  // nullopt: refused

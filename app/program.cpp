@@ -27,8 +27,9 @@ Control menuButtonOf(GameMode mode) {
     return kindOf(mode).menuButton;
 }
 
-Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random, DanSet dans)
-    : toolkit_(toolkit), sound_(sound), random_(random), dans_(dans) {}
+Program::Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random,
+                 StartOptions options)
+    : toolkit_(toolkit), sound_(sound), random_(random), options_(options) {}
 
 void Program::start() {
     toolkit_.build(WindowId::Form1);
@@ -57,8 +58,8 @@ void Program::open(GameMode mode) {
     toolkit_.cls(WindowId::Form1);
     auto& window = windows_[static_cast<std::size_t>(mode)];
     if (!window) {
-        window =
-            makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_}, dans_);
+        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_},
+                                options_.dans);
         toolkit_.build(window->window());
         toolkit_.setEvents(window->window(), window.get());
         window->Load();

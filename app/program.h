@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/start_options.h"
 #include "match/game_window.h"
-#include "modes/times_table/dan_set.h"
 #include "platform/random_source.h"
 #include "platform/sound_player.h"
 #include "platform/window_events.h"
@@ -17,9 +17,8 @@ namespace mirupot {
 // time the menu shows it and kept, shown or hidden, until the program ends.
 class Program : public WindowEvents {
   public:
-    // dans: the 段 the times-table window starts with.
     Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random,
-            DanSet dans = DanSet::all());
+            StartOptions options = {});
 
     // Opens the menu window and nothing else.
     void start();
@@ -40,7 +39,7 @@ class Program : public WindowEvents {
     WindowToolkit& toolkit_;
     SoundPlayer& sound_;
     RandomSource& random_;
-    DanSet dans_;
+    StartOptions options_;
     std::int16_t speakCountdown_ = 0;
     std::array<std::unique_ptr<GameWindow>, kGameModes.size()> windows_;
 };

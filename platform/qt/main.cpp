@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
         [&toolkit] { return soundFiles(toolkit.programDirectory()); });
     mirupot::ClockRandomSource random;
     mirupot::WavVoice voice(sound, toolkit);
-    mirupot::Program program(toolkit, voice, random, commandLine.options->dans);
+    mirupot::Program program(toolkit, voice, random, *commandLine.options);
     program.start();
 
     // The menu plays nothing, so the audio stack opens only once a game window is on the

@@ -15,7 +15,7 @@ int main() {
     const mirupot::PageAddress page = mirupot::pageAddress();
     const mirupot::AddressOptions address = mirupot::readAddress(page.parameters, page.dans);
     if (!address.warning.empty()) mirupot::warnOnConsole(address.warning);
-    mirupot::Program program(toolkit, sound, random, address.options.dans);
+    mirupot::Program program(toolkit, sound, random, address.options);
     // Each step in a task of its own, the browser free to handle input between them: together
     // they were one long task on a slow device.
     mirupot::page::pause(0);

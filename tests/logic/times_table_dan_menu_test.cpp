@@ -95,7 +95,7 @@ TEST_F(DanMenu, AChoiceDuringAMatchLeavesItAndMakesTheNextOne) {
 TEST(DanMenuProgram, TheDanTheProgramIsStartedWithAreCheckedAndMakeTheFirstMatch) {
     RecordingToolkit toolkit;
     ScriptedRandom random;
-    Program program(toolkit, toolkit, random, parseDan("25").value());
+    Program program(toolkit, toolkit, random, {.dans = parseDan("25").value()});
     program.start();
     ASSERT_TRUE(toolkit.click(WindowId::Form1, menuButtonOf(GameMode::TimesTable)));
     for (int dan = 1; dan <= 9; ++dan) {

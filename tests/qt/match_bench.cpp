@@ -28,7 +28,9 @@ bool productOnEveryCard(int code) {
 }  // namespace
 
 QtMatchBench::QtMatchBench(int longestPauseMs, std::uint32_t seed, DanSet dans)
-    : paced_(toolkit_, longestPauseMs), random_(seed), program_(paced_, voice_, random_, dans) {
+    : paced_(toolkit_, longestPauseMs),
+      random_(seed),
+      program_(paced_, voice_, random_, {.dans = dans}) {
     program_.start();
 }
 
