@@ -154,7 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReviewCase{GameMode::TwoByTwo,
                                  {{23, 33}, {45, 55}, {12, 22}, {78, 88}, {56, 66}},
                                  {"23 × 33 = 759", "45 × 55 = 2475", "12 × 22 = 264",
-                                  "78 × 88 = 6864", "56 × 66 = 3696"}}),
+                                  "78 × 88 = 6864", "56 × 66 = 3696"}},
+                      ReviewCase{GameMode::ThreeByTwo,
+                                 {{999, 99}, {100, 11}, {456, 78}, {123, 45}, {857, 39}},
+                                 {"999 × 99 = 98901", "100 × 11 = 1100", "456 × 78 = 35568",
+                                  "123 × 45 = 5535", "857 × 39 = 33423"}}),
     [](const auto& info) { return modeName(info.param.mode); });
 
 class TimesTableReview : public TimesTableFixture {

@@ -61,11 +61,11 @@ TEST_F(AccessibilityTest, EveryControlIsHeardByTheNameInTheTable) {
     QFile file(QStringLiteral(MIRUPOT_SOURCE_DIR "/tests/screen_reader_names.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
-    ASSERT_EQ(table.size(), 6);
+    ASSERT_EQ(static_cast<std::size_t>(table.size()), windowLayouts().size());
     const QRegularExpression controlName(
         QStringLiteral("^(Label|Image|Command|Text|Picture|Line|List|Panel)\\d+$"));
-    for (const WindowId window : {WindowId::Form1, WindowId::Form7, WindowId::Form5,
-                                  WindowId::Form2, WindowId::Form4, Form(8)}) {
+    for (const WindowLayout& layout : windowLayouts()) {
+        const WindowId window = layout.id;
         const QString form = QString::fromStdString(windowName(window));
         SCOPED_TRACE(form.toStdString());
         const QJsonObject names = table.value(form).toObject();
