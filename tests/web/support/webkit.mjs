@@ -96,6 +96,7 @@ function environmentOf(display, home) {
         XDG_DATA_HOME: join(home, 'data'),
         XDG_CACHE_HOME: join(home, 'cache'),
         XDG_RUNTIME_DIR: join(home, 'runtime'),
+        DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(home, 'runtime', 'bus')}`,
     };
 }
 
@@ -104,25 +105,23 @@ function environmentOf(display, home) {
 // $XDG_RUNTIME_DIR/doc): so they run in the browser's home, not in a desktop session's or on a
 // bus launched for the display, and end with the bus.
 async function startSessionBus(display, home) {
+    const env = environmentOf(display, home);
     const bus = spawn(
         'dbus-daemon',
-        [
-            '--session', '--nofork', '--print-address=1',
-            `--address=unix:path=${join(home, 'runtime', 'bus')}`
-        ],
-        {env: environmentOf(display, home), stdio: ['ignore', 'pipe', 'ignore']});
+        ['--session', '--nofork', '--print-address=1', `--address=${env.DBUS_SESSION_BUS_ADDRESS}`],
+        {env, stdio: ['ignore', 'pipe', 'ignore']});
     const ended = new Promise((done) => bus.once('exit', done));
-    const address = await new Promise((done, fail) => {
+    // Listening once it has said where.
+    await new Promise((done, fail) => {
         let text = '';
         bus.stdout.on('data', (chunk) => {
             text += chunk;
-            if (text.includes('\n')) done(text.trim());
+            if (text.includes('\n')) done();
         });
         bus.once('exit', (code) => fail(new Error(`dbus-daemon exited (${code})`)));
     });
     const stop = stopOnExit(bus);
     return {
-        address,
         stop: async () => {
             stop();
             await ended;
@@ -130,8 +129,8 @@ async function startSessionBus(display, home) {
     };
 }
 
-// What the browser's services mounted in its home. Lazily: one still on its way out may hold
-// its mount a moment longer.
+// Takes down what the browser's services mounted in its home. Lazily: one still on its way out
+// may hold its mount a moment longer.
 function unmountUnder(home) {
     const points = readFileSync('/proc/self/mountinfo', 'utf8')
                        .split('\n')
@@ -143,13 +142,12 @@ function unmountUnder(home) {
 
 // One WebKitWebDriver holds one session at a time; each device scale has its own (GTK takes
 // the scale from its environment, in whole steps).
-async function startDriver(display, scale, home, bus) {
+async function startDriver(display, scale, home) {
     const port = await freePort();
     const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
         env: {
             ...environmentOf(display, home),
             GDK_SCALE: String(scale),
-            DBUS_SESSION_BUS_ADDRESS: bus.address,
         },
         stdio: 'ignore',
     });
@@ -457,7 +455,7 @@ export class WebKitBrowser {
 
     async driverFor(scale) {
         if (!this.drivers.has(scale))
-            this.drivers.set(scale, startDriver(this.xvfb.display, scale, this.home, this.bus));
+            this.drivers.set(scale, startDriver(this.xvfb.display, scale, this.home));
         return this.drivers.get(scale);
     }
 
