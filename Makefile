@@ -16,8 +16,8 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-# The game alone, not its tests and benchmarks (in the same build tree): about half the files
-# and a fifth of the processor time of the whole build, for a first start on a school PC.
+# The game alone, not its tests and benchmarks (in the same build tree): half the files and under
+# a quarter of the processor time of the whole build, for a quick first start on a school PC.
 run: deps
 	cmake --preset default
 	cmake --build --preset default --target mirupot
