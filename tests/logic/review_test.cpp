@@ -69,6 +69,24 @@ TEST_P(ColumnReview, ListsEachSidesMissedProblemsInTheOrderTheyCameOnceEach) {
     EXPECT_FALSE(board.toolkit.choose(board.form, reviewList(Side::Left), 0));
 }
 
+// Left misses A, then B, then A drawn again: A is listed once, at its first miss, though B came
+// between the two.
+TEST_P(ColumnReview, AProblemMissedAgainAfterAnotherIsListedOnce) {
+    const ReviewCase& c = GetParam();
+    const Factors a = c.problems[0];
+    board.queueProblems({a, c.problems[1], c.problems[2], c.problems[3], a});
+    ASSERT_TRUE(board.start());
+    board.answerAfterMiss();  // A, Left
+    board.answerRight();
+    board.answerAfterMiss();  // B, Left
+    board.answerRight();
+    board.answerAfterMiss();  // A, Left
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(lines(Side::Left), (Lines{c.written[0], c.written[2]}));
+    EXPECT_EQ(lines(Side::Right), Lines{kNoneMissed});
+}
+
 TEST_P(ColumnReview, ASideThatMissedNoneIsToldSoAndTheNextStartEmptiesBoth) {
     board.queueProblems(GetParam().problems);
     ASSERT_TRUE(board.start());
