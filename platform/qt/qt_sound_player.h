@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <cstdint>
 #include <map>
@@ -14,6 +13,7 @@
 #include "platform/qt/decoded_sound.h"
 #include "platform/qt/preloading_sound_player.h"
 
+class QAudioDevice;
 class QAudioSink;
 
 namespace mirupot {
@@ -47,8 +47,10 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
 
     static bool hasOutputDevice();
     const DecodedSound* sound(const std::string& path);
+    // The default output, held at a low latency from now on.
+    QAudioDevice holdDefaultDevice();
     QAudioSink& sinkFor(const DecodedSound& sound);
-    void waitForEnd(const SinkPlayback& playback);
+    void waitForEnd(const SinkPlayback& playback, int lengthMs);
 
     QObject owner_;  // the sinks' parent
     std::unordered_map<std::string, DecodedSound> sounds_;
@@ -56,10 +58,9 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
     // in, user input included, while it is destroyed, which would break a synchronous play's
     // hold on input.
     std::map<SinkKey, QAudioSink*> sinks_;
+    // One per device, for the player's life too.
+    std::map<QByteArray, QAudioSink*> holds_;
     std::unique_ptr<SinkPlayback> current_;
-    // Since the last stream started, and how long it was to play.
-    QElapsedTimer sinceLastSound_;
-    std::int64_t lastLengthMs_ = 0;
     bool waiting_ = false;
 };
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/qt/qt_sound_player.h"
+#include "tests/sound_probe/stream_account.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     runClock.start();
+    mirupot::probe::msSinceStart();
     bool preload = true;
     bool click = false;
     bool syncOnly = false;
@@ -106,6 +108,7 @@ int main(int argc, char** argv) {
         first = 1;
     }
     for (std::size_t i = first; i < files.size(); ++i) {
+        std::printf("sync_at %zu %.1f\n", i, mirupot::probe::msSinceStart());
         std::printf("sync_ms %zu %lld\n", i,
                     static_cast<long long>(msToPlay(player, files[i], mirupot::PlayMode::Sync)));
     }
