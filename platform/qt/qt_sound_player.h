@@ -25,10 +25,12 @@ class SinkPlayback;
 // before preload() or the first play(), since opening it can take a while.
 //
 // A synchronous play holds input in a nested event loop and always comes back: once the sound
-// server has played the sound out, on an error, or two seconds past the sound's length,
-// whichever comes first (the server may start a stream late, or never report its end). A stream
-// is kept until it has been played out, or the next play cuts it off. Without an output device,
-// or for a file that is missing or cannot be decoded, play returns at once.
+// server has played the sound out (by its own account), on an error, or two seconds past the
+// sound's length, whichever comes first (the server may start a stream late, or never report
+// its end). A stream is kept until it has been played out, or the next play cuts it off. From
+// preload on, a paused stream holds the output at the streams' low latency, so that a sound
+// starts at once whatever state the sink was in. Without an output device, or for a file that is
+// missing or cannot be decoded, play returns at once.
 class QtSoundPlayer : public PreloadingSoundPlayer {
   public:
     QtSoundPlayer();

@@ -76,8 +76,9 @@ void account(pa_stream* stream, Stream& noted) {
     if (noted.firstSound >= 0 && noted.firstHeardAt < 0 &&
         noted.playedUs > usOf(noted.firstSound, noted.spec))
         noted.firstHeardAt = heardAt(noted.firstSound);
+    // 1 ms for the rounding of the two sides, as the player allows.
     if (noted.lastSound >= 0 && noted.lastHeardAt < 0 &&
-        noted.playedUs >= usOf(noted.lastSound + 1, noted.spec))
+        noted.playedUs + 1000 >= usOf(noted.lastSound + 1, noted.spec))
         noted.lastHeardAt = heardAt(noted.lastSound + 1);
 }
 
