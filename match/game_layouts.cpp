@@ -269,14 +269,24 @@ constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 constexpr MenuSpec kReview{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
 
-// Form7's choice of the 段 a match is made of: one check item each, and one that checks all.
+// Form7's choice of the 段 a match is made of: one check item each, with "このだんだけ" beside it
+// for that 段 alone, and one that checks all.
 std::vector<MenuSpec> timesTableMenus() {
     constexpr std::array kDanCaptions{"１のだん", "２のだん", "３のだん", "４のだん", "５のだん",
                                       "６のだん", "７のだん", "８のだん", "９のだん"};
+    constexpr std::array kOnlyNames{
+        "このだんだけ １のだん", "このだんだけ ２のだん", "このだんだけ ３のだん",
+        "このだんだけ ４のだん", "このだんだけ ５のだん", "このだんだけ ６のだん",
+        "このだんだけ ７のだん", "このだんだけ ８のだん", "このだんだけ ９のだん"};
     std::vector<MenuSpec> menus{kStart, kBack, {MenuItem::DAN, "だん(&D)", std::nullopt}};
     for (int dan = 1; dan <= 9; ++dan) {
-        menus.push_back(
-            {danItem(dan), kDanCaptions[static_cast<std::size_t>(dan - 1)], MenuItem::DAN, true});
+        const auto index = static_cast<std::size_t>(dan - 1);
+        menus.push_back({danItem(dan), kDanCaptions[index], MenuItem::DAN, true});
+        menus.push_back({.item = danOnlyItem(dan),
+                         .caption = "このだんだけ",
+                         .parent = MenuItem::DAN,
+                         .beside = danItem(dan),
+                         .accessibleName = kOnlyNames[index]});
     }
     menus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
     menus.push_back(kReview);
@@ -377,8 +387,8 @@ WindowLayout gameLayout(GameMode mode) {
                       {kStart,
                        kBack,
                        {MenuItem::HINT, "レベル(&L)", std::nullopt},
-                       {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT},
+                       {MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT, true, true},
+                       {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT, true, true},
                        kReview});
 }
 

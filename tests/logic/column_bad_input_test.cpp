@@ -25,6 +25,7 @@ using testing::kDrawText;
 using testing::kThenHundreds;
 using testing::kThenOnes;
 using testing::kThenTens;
+using testing::menuCheckEntry;
 
 using testing::kColumnModes;
 
@@ -37,7 +38,12 @@ TEST(ColumnBadInput, DigitsAndLevelsBeforeTheFirstMatchChangeNothing) {
         const auto before = board.toolkit.mark();
         for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(board.press(digit));
         board.window.menu(MenuItem::L1);
-        EXPECT_TRUE(board.toolkit.since(before).empty());
+        // Form4's level marks say the level chosen; nothing else changes.
+        for (const std::string& entry : board.toolkit.since(before)) {
+            EXPECT_TRUE(entry == menuCheckEntry(board.form, MenuItem::L1, true) ||
+                        entry == menuCheckEntry(board.form, MenuItem::L2, false))
+                << entry;
+        }
         board.window.menu(MenuItem::L2);
         EXPECT_TRUE(board.toolkit.soundsSince(before).empty());
         if (mode == GameMode::TwoByTwo) {
