@@ -62,6 +62,9 @@ enum class Action : std::uint8_t {
     CloseReview,
     ChooseLeft,
     ChooseRight,
+    // "このだんだけ" of the nine 段.
+    DanOnly1,
+    DanOnly9 = DanOnly1 + 8,
     Count
 };
 
@@ -164,7 +167,12 @@ class Session {
             case Action::Count:
                 break;
             default:
-                toolkit_.menu(window, danItem(value - static_cast<int>(Action::Dan1) + 1));
+                if (value >= static_cast<int>(Action::DanOnly1)) {
+                    toolkit_.menu(window,
+                                  danOnlyItem(value - static_cast<int>(Action::DanOnly1) + 1));
+                } else {
+                    toolkit_.menu(window, danItem(value - static_cast<int>(Action::Dan1) + 1));
+                }
                 break;
         }
     }
@@ -215,6 +223,12 @@ class Session {
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);
         } else {
+            if (mode == GameMode::TwoByTwo) {
+                const bool levelOne = s.hintLevel == HintLevel::PartialProducts;
+                expect(toolkit_.menuChecked(id, MenuItem::L1) == levelOne &&
+                           toolkit_.menuChecked(id, MenuItem::L2) == !levelOne,
+                       "the level in use, and only it, is checked", mode);
+            }
             expect(s.problemIndex >= 0 && s.problemIndex <= 33, "problemIndex within 0..33", mode);
             expect(s.entryCount >= 0 && s.entryCount <= kMostProductDigits,
                    "entryCount within 0..the most digits a product has", mode);

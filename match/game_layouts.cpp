@@ -141,26 +141,45 @@ constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 constexpr MenuSpec kReview{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
 
-// The times tables' choice of the 段 a match is made of: one check item each, and one that
-// checks all.
+// The times tables' choice of the 段 a match is made of: one check item each, with "このだんだけ"
+// beside it for that 段 alone, and one that checks all.
+constexpr MenuSpec danRow(int dan, std::string_view caption) {
+    return {danItem(dan), caption, MenuItem::DAN, true};
+}
+constexpr MenuSpec onlyThisDan(int dan, std::string_view name) {
+    return {.item = danOnlyItem(dan),
+            .caption = "このだんだけ",
+            .parent = MenuItem::DAN,
+            .beside = danItem(dan),
+            .accessibleName = name};
+}
 constexpr std::array kDanMenus{
     MenuSpec{MenuItem::DAN, "だん(&D)", std::nullopt},
-    MenuSpec{danItem(1), "１のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(2), "２のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(3), "３のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(4), "４のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(5), "５のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(6), "６のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(7), "７のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(8), "８のだん", MenuItem::DAN, true},
-    MenuSpec{danItem(9), "９のだん", MenuItem::DAN, true},
+    danRow(1, "１のだん"),
+    onlyThisDan(1, "このだんだけ １のだん"),
+    danRow(2, "２のだん"),
+    onlyThisDan(2, "このだんだけ ２のだん"),
+    danRow(3, "３のだん"),
+    onlyThisDan(3, "このだんだけ ３のだん"),
+    danRow(4, "４のだん"),
+    onlyThisDan(4, "このだんだけ ４のだん"),
+    danRow(5, "５のだん"),
+    onlyThisDan(5, "このだんだけ ５のだん"),
+    danRow(6, "６のだん"),
+    onlyThisDan(6, "このだんだけ ６のだん"),
+    danRow(7, "７のだん"),
+    onlyThisDan(7, "このだんだけ ７のだん"),
+    danRow(8, "８のだん"),
+    onlyThisDan(8, "このだんだけ ８のだん"),
+    danRow(9, "９のだん"),
+    onlyThisDan(9, "このだんだけ ９のだん"),
     MenuSpec{MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN},
 };
-// The partial products' levels.
+// The partial products' levels, the one in use checked.
 constexpr std::array kLevelMenus{
     MenuSpec{MenuItem::HINT, "レベル(&L)", std::nullopt},
-    MenuSpec{MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT},
-    MenuSpec{MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT},
+    MenuSpec{MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT, true, true},
+    MenuSpec{MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT, true, true},
 };
 
 // はじめる and もどる, what the kind's hint offers, then ふりかえり.

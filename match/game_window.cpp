@@ -73,6 +73,15 @@ void GameWindow::menu(MenuItem item) {
         case MenuItem::DAN8:
         case MenuItem::DAN9:
         case MenuItem::ZENBU:
+        case MenuItem::DAN1_DAKE:
+        case MenuItem::DAN2_DAKE:
+        case MenuItem::DAN3_DAKE:
+        case MenuItem::DAN4_DAKE:
+        case MenuItem::DAN5_DAKE:
+        case MenuItem::DAN6_DAKE:
+        case MenuItem::DAN7_DAKE:
+        case MenuItem::DAN8_DAKE:
+        case MenuItem::DAN9_DAKE:
             chooseDan(item);
             break;
         case MenuItem::FURIKAERI:

@@ -64,6 +64,16 @@ std::string menuItemName(MenuItem item) {
             return "ZENBU";
         case MenuItem::FURIKAERI:
             return "FURIKAERI";
+        case MenuItem::DAN1_DAKE:
+        case MenuItem::DAN2_DAKE:
+        case MenuItem::DAN3_DAKE:
+        case MenuItem::DAN4_DAKE:
+        case MenuItem::DAN5_DAKE:
+        case MenuItem::DAN6_DAKE:
+        case MenuItem::DAN7_DAKE:
+        case MenuItem::DAN8_DAKE:
+        case MenuItem::DAN9_DAKE:
+            return "DAN" + std::to_string(danOfOnlyItem(item)) + "_DAKE";
     }
     return {};
 }

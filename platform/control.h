@@ -67,7 +67,7 @@ enum class MenuItem : std::uint8_t {
     HINT,      // Form4's drop-down "レベル", holding L1 and L2
     L1,        // level 1: the partial products shown
     L2,        // level 2: without them
-    DAN,       // Form7's drop-down "だん", holding one check item per 段 and ZENBU
+    DAN,       // Form7's drop-down "だん": a row per 段 (its check item, its DAKE item), ZENBU
     DAN1,      // the 段 check items, in order: DAN1 is 1の段 (1 x 1 to 1 x 9)
     DAN2,
     DAN3,
@@ -79,6 +79,16 @@ enum class MenuItem : std::uint8_t {
     DAN9,
     ZENBU,      // "ぜんぶ": all nine checked
     FURIKAERI,  // 振り返り, "ふりかえり": the problems each side missed in this match
+    // "このだんだけ" beside each 段 check item: that 段 alone. DAN1_DAKE is 1の段だけ.
+    DAN1_DAKE,
+    DAN2_DAKE,
+    DAN3_DAKE,
+    DAN4_DAKE,
+    DAN5_DAKE,
+    DAN6_DAKE,
+    DAN7_DAKE,
+    DAN8_DAKE,
+    DAN9_DAKE,
 };
 
 // The check item of the d の段, d from 1 to 9.
@@ -88,6 +98,15 @@ constexpr MenuItem danItem(int dan) {
 // The 段 a check item stands for; 0 for any other item.
 constexpr int danOfItem(MenuItem item) {
     const int dan = static_cast<int>(item) - static_cast<int>(MenuItem::DAN1) + 1;
+    return dan >= 1 && dan <= 9 ? dan : 0;
+}
+// "このだんだけ" of the d の段, d from 1 to 9.
+constexpr MenuItem danOnlyItem(int dan) {
+    return static_cast<MenuItem>(static_cast<int>(MenuItem::DAN1_DAKE) + dan - 1);
+}
+// The 段 a "このだんだけ" item stands for; 0 for any other item.
+constexpr int danOfOnlyItem(MenuItem item) {
+    const int dan = static_cast<int>(item) - static_cast<int>(MenuItem::DAN1_DAKE) + 1;
     return dan >= 1 && dan <= 9 ? dan : 0;
 }
 

@@ -80,11 +80,20 @@ struct ControlSpec {
     constexpr int y2() const { return top + height; }
 };
 
+// In a drop-down, an item shows on a row of its own, or beside an item of the same drop-down.
+// Choosing a check item leaves its drop-down open for the next one, unless it is exclusive;
+// choosing any other item closes it.
 struct MenuSpec {
     MenuItem item;
     std::string_view caption;
     std::optional<MenuItem> parent;  // the drop-down it belongs to; nullopt: on the bar itself
     bool checkable = false;          // shows a check mark, which the game sets
+    // One of the drop-down's exclusive check items: the game checks one of them at a time.
+    bool exclusive = false;
+    std::optional<MenuItem> beside{};  // shown after that item, on its row
+    // What a screen reader calls it, where its caption alone does not tell it from its
+    // neighbours; empty: its caption.
+    std::string_view accessibleName{};
 };
 
 struct WindowLayout {

@@ -13,6 +13,15 @@ void ColumnWindow::chooseLevel(MenuItem item) {
         column_.hintLevel = HintLevel::WithoutPartialProducts;
         clearPartialProducts();
     }
+    showMenuChecks();
+}
+
+// Both marks are stated: the menu may have toggled the chosen one on its own.
+void ColumnWindow::showMenuChecks() {
+    if (!partialProductHints()) return;
+    const bool partialProducts = column_.hintLevel == HintLevel::PartialProducts;
+    setMenuChecked(MenuItem::L1, partialProducts);
+    setMenuChecked(MenuItem::L2, !partialProducts);
 }
 
 void ColumnWindow::BUBUNSEKI() {

@@ -22,6 +22,7 @@ void ColumnWindow::HAJIMARI() {
     state_.problemIndex = 0;
     state_.problemsShown = 0;
     if (partialProductHints()) column_.hintLevel = HintLevel::WithoutPartialProducts;
+    showMenuChecks();
     state_.problemOpen = true;
     for (const Control label : {kMultiplicandTens, kMultiplicandOnes, kAnswerTens, kAnswerOnes})
         setCaption(label, "");

@@ -20,6 +20,8 @@ class ColumnWindow : public GameWindow {
     void HAJIMARI() override;
     void pressDigit(int digit) override;
     void chooseLevel(MenuItem item) override;
+    // Form4: the check mark on the level in use.
+    void showMenuChecks() override;
 
   private:
     // column_window.cpp: the start of a match.

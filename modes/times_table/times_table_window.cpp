@@ -222,6 +222,8 @@ void TimesTableWindow::timerTick() {
 void TimesTableWindow::chooseDan(MenuItem item) {
     if (item == MenuItem::ZENBU) {
         dans_ = DanSet::all();
+    } else if (const int only = danOfOnlyItem(item); only != 0) {
+        dans_ = DanSet().with(only);
     } else if (const int dan = danOfItem(item); !dans_.contains(dan)) {
         dans_ = dans_.with(dan);
     } else if (dans_.count() > 1) {

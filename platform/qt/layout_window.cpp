@@ -19,6 +19,7 @@
 #include "platform/qt/control_factory.h"
 #include "platform/qt/early_task.h"
 #include "platform/qt/font_setup.h"
+#include "platform/qt/menu_row.h"
 #include "platform/qt/panel_view.h"
 #include "platform/qt/picture_render.h"
 #include "platform/qt/qt_colour.h"
@@ -216,36 +217,59 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
 }
 
 void LayoutWindow::addMenus(const WindowLayout& layout, QMenuBar& bar) {
+    const auto holdsItems = [&](MenuItem item) {
+        return std::any_of(layout.menus.begin(), layout.menus.end(),
+                           [&](const MenuSpec& other) { return other.parent == item; });
+    };
     std::map<MenuItem, QMenu*> dropDowns;
     for (const MenuSpec& spec : layout.menus) {
-        const bool holdsItems =
-            std::any_of(layout.menus.begin(), layout.menus.end(),
-                        [&](const MenuSpec& other) { return other.parent == spec.item; });
         QAction* action = nullptr;
-        if (holdsItems) {
+        if (holdsItems(spec.item)) {
             QMenu* menu = bar.addMenu(toQString(spec.caption));
             // A drop-down is a window of its own: it does not take the bar's font.
             menu->setFont(bar.font());
             dropDowns[spec.item] = menu;
             action = menu->menuAction();
+        } else if (spec.parent) {
+            // Put in its drop-down below, with the items of its row.
+            action = commandAction(spec, new QAction(toQString(spec.caption), this));
         } else {
-            QMenu* parent = spec.parent ? dropDowns[*spec.parent] : nullptr;
-            action = parent != nullptr ? parent->addAction(toQString(spec.caption))
-                                       : bar.addAction(toQString(spec.caption));
-            const MenuItem item = spec.item;
-            action->setCheckable(spec.checkable);
-            connect(action, &QAction::triggered, this, [this, item, action](bool checked) {
-                // Qt has just toggled the mark; the game decides it, so it goes back until the
-                // game says otherwise.
-                if (action->isCheckable()) action->setChecked(!checked);
-                gate_.deliver([this, item] {
-                    if (events_ != nullptr) events_->menu(item);
-                });
-            });
+            action = commandAction(spec, bar.addAction(toQString(spec.caption)));
         }
         action->setObjectName(QString::fromStdString(menuItemName(spec.item)));
         menus_[spec.item] = action;
     }
+    for (const MenuSpec& spec : layout.menus) {
+        if (!spec.parent || spec.beside) continue;
+        QMenu* menu = dropDowns[*spec.parent];
+        std::vector<MenuRowItem> row{{menuAction(spec.item), toQString(spec.accessibleName)}};
+        for (const MenuSpec& other : layout.menus) {
+            if (other.beside == spec.item)
+                row.push_back({menuAction(other.item), toQString(other.accessibleName)});
+        }
+        // A check item that leaves the drop-down open is a row of its own, as is an item with
+        // others beside it; the rest are the drop-down's plain items.
+        if (row.size() > 1 || (spec.checkable && !spec.exclusive)) {
+            installMenuRowAccessibility();
+            menu->addAction(new MenuRowAction(row, *menu));
+        } else {
+            menu->addAction(row.front().action);
+        }
+    }
+}
+
+QAction* LayoutWindow::commandAction(const MenuSpec& spec, QAction* action) {
+    const MenuItem item = spec.item;
+    action->setCheckable(spec.checkable);
+    connect(action, &QAction::triggered, this, [this, item, action](bool checked) {
+        // Qt has just toggled the mark; the game decides it, so it goes back until the game says
+        // otherwise.
+        if (action->isCheckable()) action->setChecked(!checked);
+        gate_.deliver([this, item] {
+            if (events_ != nullptr) events_->menu(item);
+        });
+    });
+    return action;
 }
 
 // Labels, images and lines are painted on the window itself, so buttons, text boxes and picture

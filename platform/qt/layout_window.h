@@ -55,6 +55,8 @@ class LayoutWindow : public QWidget {
   private:
     void addControl(const ControlSpec& spec, const WindowLayout& layout, double scale);
     void addMenus(const WindowLayout& layout, QMenuBar& bar);
+    // The action takes the item's mark and sends the game its command.
+    QAction* commandAction(const MenuSpec& spec, QAction* action);
     void raiseWindowedControls(const WindowLayout& layout);
     void placeOnScreen(const WindowLayout& layout, double scale);
     int menuBarHeight() const;

@@ -4,8 +4,9 @@
 # document of its own. Beside it, in OUTPUT's folder, the style sheet mirupot.css (CSS and
 # the rules that place the start window's controls) and the scripts boot.js (BOOT_JS, the first
 # moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
-# events, written in): files, not inline, so that a policy allowing only the site's own scripts
-# and styles keeps them all. Comment lines and indentation are left out. And for after the first
+# events, written in; the upright arrangement's media query, PRERENDER upright, is written into
+# both it and the sheet): files, not inline, so that a policy allowing only the site's own
+# scripts and styles keeps them all. Comment lines and indentation are left out. And for after the first
 # paint, the other windows: their markup, one a line, after a sprite of the pictures only they
 # show (windows.html), and their rules (windows.css).
 function(prerender variable)
@@ -21,6 +22,8 @@ prerender(window_rules css)
 prerender(other_windows windows)
 prerender(other_rules windows-css)
 prerender(page_events events)
+prerender(upright_media upright)
+string(STRIP "${upright_media}" upright_media)
 if(NOT page_events MATCHES "^{CLICK: ")
     message(FATAL_ERROR "${PRERENDER} events: ${page_events}")
 endif()
@@ -38,9 +41,11 @@ file(WRITE ${site}/boot.js "${boot_js}")
 read_stripped_js(${PAGE_JS} page_js)
 string(STRIP "${page_events}" page_events)
 string(REPLACE "@MIRUPOT_PAGE_EVENTS@" "${page_events}" page_js "${page_js}")
+string(REPLACE "@MIRUPOT_UPRIGHT@" "${upright_media}" page_js "${page_js}")
 file(WRITE ${site}/page.js "${page_js}")
 file(READ ${CSS} css)
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
+string(REPLACE "@MIRUPOT_UPRIGHT@" "${upright_media}" css "${css}")
 file(WRITE ${site}/mirupot.css "${css}${window_rules}")
 file(WRITE ${site}/windows.css "${other_rules}")
 

@@ -4,7 +4,8 @@
 // in place, hidden, while it waits for the first press); with "css" the style rules that place
 // the controls of the window shown at start (in the site's style sheet), with "windows-css"
 // those of every other window (windows.css, which the page loads after the first paint); with
-// "events" page.js's event kinds and packing.
+// "events" page.js's event kinds and packing; with "upright" the media query of the upright
+// arrangement, for the style sheet's rules and page.js.
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     std::string text;
     if (asked("events")) {
         text = mirupot::pageEventsJs() + '\n';
+    } else if (asked("upright")) {
+        text = std::string(mirupot::kUprightMedia) + '\n';
     } else if (asked("windows")) {
         for (const mirupot::WindowLayout& layout : mirupot::windowLayouts()) {
             if (layout.id != WindowId::Form1) text += mirupot::windowHtml(layout) + '\n';

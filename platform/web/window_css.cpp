@@ -6,6 +6,7 @@
 
 #include "platform/web/html_text.h"
 #include "platform/web/page_event.h"
+#include "platform/web/upright_layout.h"
 
 namespace mirupot {
 
@@ -81,6 +82,90 @@ void appendControlRule(std::string& out, const ControlSpec& spec, const WindowLa
     out += "}\n";
 }
 
+void appendNumber(std::string& out, std::string_view property, double value) {
+    out += property;
+    out += ':';
+    appendHundredths(out, std::lround(value * 100));
+    out += ';';
+}
+
+void appendControlSelector(std::string& out, const WindowLayout& layout, Control control) {
+    appendWindowSelector(out, layout);
+    out += " .k";
+    appendInt(out, controlKey(control));
+}
+
+// The upright arrangement's places, in the same custom properties, and the keypad's cells.
+void appendUprightRules(std::string& out, const WindowLayout& layout) {
+    const UprightLayout upright = uprightLayout(layout);
+    out += "@media ";
+    out += kUprightMedia;
+    out += "{\n";
+    appendWindowSelector(out, layout);
+    out += " .client{";
+    appendLength(out, "--cw", upright.width);
+    appendLength(out, "--ch", upright.height);
+    // The drawings stay at the board's own size, moved with the part they are drawn on.
+    appendLength(out, "--lw", layout.width);
+    appendLength(out, "--lh", layout.height);
+    appendLength(out, "--fdx", upright.figuresDx);
+    appendLength(out, "--fdy", upright.figuresDy);
+    out += "--rows:";
+    appendInt(out, upright.rows);
+    out += ";--cols:";
+    appendInt(out, std::max(upright.columns, 1));
+    out += "}\n";
+    for (const UprightLayout::Place& place : upright.places) {
+        appendControlSelector(out, layout, place.control);
+        out += '{';
+        appendLength(out, "--x", place.left);
+        appendLength(out, "--y", place.top);
+        appendLength(out, "--w", place.width);
+        appendLength(out, "--h", place.height);
+        const ControlSpec* spec = layout.find(place.control);
+        if (place.fontScale != 1 && spec != nullptr) {
+            out += "--f:";
+            appendHundredths(out, std::lround(fontHundredthsOfPixel(spec->font) * place.fontScale));
+            out += ';';
+        }
+        out += "}\n";
+    }
+    for (const UprightLayout::Key& key : upright.keys) {
+        appendControlSelector(out, layout, key.control);
+        out += "{--r:";
+        appendInt(out, key.row);
+        out += ";--col:";
+        appendInt(out, key.column);
+        out += ';';
+        appendNumber(out, "--n", key.characters);
+        out += "}\n";
+    }
+    for (const UprightLayout::Shift& line : upright.lines) {
+        appendControlSelector(out, layout, line.control);
+        out += '{';
+        appendLength(out, "--dx", line.dx);
+        appendLength(out, "--dy", line.dy);
+        out += "}\n";
+    }
+    // The panel and all on it at the panel's own scale: its place in layout pixels of that scale.
+    for (const UprightLayout::Place& panel : upright.panels) {
+        appendControlSelector(out, layout, panel.control);
+        out += "{--u:calc(var(--ub) * ";
+        appendHundredths(out, std::lround(upright.panelScale * 100));
+        out += ");";
+        appendLength(out, "--x", static_cast<int>(std::lround(panel.left / upright.panelScale)));
+        appendLength(out, "--y", static_cast<int>(std::lround(panel.top / upright.panelScale)));
+        out += "}\n";
+    }
+    for (const UprightLayout::Place& hidden : upright.beyond) {
+        appendControlSelector(out, layout, hidden.control);
+        out += "{top:calc(100% + ";
+        appendPixels(out, hidden.top);
+        out += " * var(--u))}\n";
+    }
+    out += "}\n";
+}
+
 }  // namespace
 
 long fontHundredthsOfPixel(const FontSpec& font) {
@@ -100,6 +185,7 @@ std::string windowCss(const WindowLayout& layout) {
     appendLength(out, "--ch", layout.height);
     out += "background-color:" + back + "}\n";
     for (const ControlSpec& spec : layout.controls) appendControlRule(out, spec, layout);
+    appendUprightRules(out, layout);
     return out;
 }
 

@@ -54,17 +54,22 @@ char appendMenuCaption(std::string& out, std::string_view caption) {
 
 void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, bool first,
                     std::string_view id = {}) {
-    out += "<button type=\"button\" class=\"menu\"";
+    // An item beside another shows as a button of its own on that item's row.
+    out += menu.beside ? "<button type=\"button\" class=\"menu beside\""
+                       : "<button type=\"button\" class=\"menu\"";
     if (!id.empty()) attribute(out, "id", id);
     attribute(out, "data-menu", menuItemName(menu.item));
     intAttribute(out, "data-m", static_cast<int>(menu.item));
     if (first) out += " data-first";
     if (menu.checkable) {
-        // The game states every mark; the page only shows it.
-        out += " role=\"menuitemcheckbox\" aria-checked=\"false\"";
+        // The game states every mark; the page only shows it. A check item leaves its list open
+        // for the next one; one of exclusive ones is a choice, which closes it.
+        out += menu.exclusive ? " role=\"menuitemradio\"" : " role=\"menuitemcheckbox\"";
+        out += " aria-checked=\"false\"";
     } else if (menu.parent) {
         out += " role=\"menuitem\"";
     }
+    if (!menu.accessibleName.empty()) attribute(out, "aria-label", menu.accessibleName);
     // Inside a drop-down the arrow keys move the focus, not Tab.
     if (menu.parent) out += " tabindex=\"-1\"";
     if (opensDropDown) out += " aria-haspopup=\"menu\" aria-expanded=\"false\"";
@@ -103,7 +108,16 @@ void appendMenuBar(std::string& out, const WindowLayout& layout) {
         attribute(out, "aria-labelledby", id);
         out += " hidden>";
         for (const MenuSpec& child : menus) {
-            if (child.parent == menu.item) appendMenuItem(out, child, false, false);
+            if (child.parent != menu.item || child.beside) continue;
+            // An item with others beside it is a row of them, which the arrow keys go along.
+            const bool row = std::any_of(menus.begin(), menus.end(),
+                                         [&](const MenuSpec& m) { return m.beside == child.item; });
+            if (row) out += "<span class=\"menurow\" role=\"none\">";
+            appendMenuItem(out, child, false, false);
+            for (const MenuSpec& other : menus) {
+                if (other.beside == child.item) appendMenuItem(out, other, false, false);
+            }
+            if (row) out += "</span>";
         }
         out += "</span></span>";
     }

@@ -28,6 +28,7 @@ using testing::kThenHundreds;
 using testing::kThenOnes;
 using testing::kThenTens;
 using testing::kThenThousands;
+using testing::menuCheckEntry;
 
 using testing::kColumnModes;
 
@@ -40,7 +41,12 @@ TEST(ColumnBadInput, DigitsAndLevelsBeforeTheFirstMatchChangeNothing) {
         const auto before = board.toolkit.mark();
         for (int digit = 0; digit <= 9; ++digit) EXPECT_TRUE(board.press(digit));
         board.window.menu(MenuItem::L1);
-        EXPECT_TRUE(board.toolkit.since(before).empty());
+        // The level marks say the level chosen; nothing else changes.
+        for (const std::string& entry : board.toolkit.since(before)) {
+            EXPECT_TRUE(entry == menuCheckEntry(board.form, MenuItem::L1, true) ||
+                        entry == menuCheckEntry(board.form, MenuItem::L2, false))
+                << entry;
+        }
         board.window.menu(MenuItem::L2);
         EXPECT_TRUE(board.toolkit.soundsSince(before).empty());
         EXPECT_TRUE(board.partialProductsEmpty());

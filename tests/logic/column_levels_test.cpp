@@ -12,6 +12,7 @@ using testing::captionEntry;
 using testing::ColumnBoard;
 using testing::Factors;
 using testing::kAskThousands;
+using testing::menuCheckEntry;
 
 using Partials = std::vector<std::string>;  // Label43 to Label48
 
@@ -27,8 +28,52 @@ class ColumnLevels : public ::testing::Test {
         ASSERT_TRUE(board.start());
     }
 
+    // The levels whose items show a check mark: "L1", "L2", both or none.
+    std::string checked() const {
+        std::string levels;
+        for (const MenuItem item : {MenuItem::L1, MenuItem::L2}) {
+            if (!board.toolkit.menuChecked(board.form, item)) continue;
+            if (!levels.empty()) levels += ' ';
+            levels += menuItemName(item);
+        }
+        return levels;
+    }
+    // Only the levels' marks changed since the mark, both stated.
+    void expectOnlyMarksSince(std::size_t mark, bool levelOne) const {
+        EXPECT_EQ(board.toolkit.since(mark),
+                  (std::vector<std::string>{menuCheckEntry(board.form, MenuItem::L1, levelOne),
+                                            menuCheckEntry(board.form, MenuItem::L2, !levelOne)}));
+    }
+
     ColumnBoard board{GameMode::TwoByTwo};
 };
+
+TEST_F(ColumnLevels, TheLevelInUseIsCheckedAndEveryNewMatchChecksLevelTwoAgain) {
+    EXPECT_EQ(checked(), "L2");
+    startWith({{99, 99}});
+    EXPECT_EQ(checked(), "L2");
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_EQ(checked(), "L1");
+    // Chosen again, it stays, its mark stated for a menu that toggled it on its own.
+    auto mark = board.toolkit.mark();
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_EQ(checked(), "L1");
+    EXPECT_NE(board.toolkit.find(menuCheckEntry(board.form, MenuItem::L1, true), mark),
+              std::string::npos);
+
+    // はじめる goes back to level 2, and so does its mark, before the first problem shows.
+    board.queueProblems({{47, 77}});
+    mark = board.toolkit.mark();
+    ASSERT_TRUE(board.start());
+    EXPECT_EQ(checked(), "L2");
+    EXPECT_LT(board.toolkit.find(menuCheckEntry(board.form, MenuItem::L2, true), mark),
+              board.toolkit.find(captionEntry(board.form, kMultiplier, "7"), mark));
+
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    ASSERT_TRUE(board.choose(MenuItem::L2));
+    EXPECT_EQ(checked(), "L2");
+    EXPECT_EQ(board.partialProducts(), kNone);
+}
 
 TEST_F(ColumnLevels, LevelOneShowsBothRowsAtOnceAndWithEveryNextProblem) {
     startWith({{11, 11}, {99, 99}, {47, 77}});
@@ -124,7 +169,7 @@ TEST_F(ColumnLevels, LevelOneAfterTheDrawShowsNothing) {
     board.choose(MenuItem::L2);
     const auto before = board.toolkit.mark();
     ASSERT_TRUE(board.choose(MenuItem::L1));
-    EXPECT_TRUE(board.toolkit.since(before).empty());
+    expectOnlyMarksSince(before, true);
     EXPECT_EQ(board.partialProducts(), kNone);
 }
 
@@ -141,7 +186,7 @@ TEST_F(ColumnLevels, LevelOneAfterAWinShowsNothing) {
     ASSERT_TRUE(board.won());
     const auto before = board.toolkit.mark();
     ASSERT_TRUE(board.choose(MenuItem::L1));
-    EXPECT_TRUE(board.toolkit.since(before).empty());
+    expectOnlyMarksSince(before, true);
     EXPECT_EQ(board.partialProducts(), kNone);
 }
 
@@ -160,7 +205,7 @@ TEST_F(ColumnLevels, ANewMatchClearsTheHintAndReturnsToLevelTwo) {
 TEST_F(ColumnLevels, LevelOneBeforeTheFirstMatchOnlySetsTheLevelUntilTheStart) {
     const auto before = board.toolkit.mark();
     ASSERT_TRUE(board.choose(MenuItem::L1));
-    EXPECT_TRUE(board.toolkit.since(before).empty());
+    expectOnlyMarksSince(before, true);
     EXPECT_EQ(board.column().hintLevel, HintLevel::PartialProducts);
     startWith({{99, 99}});
     EXPECT_EQ(board.partialProducts(), kNone);

@@ -348,24 +348,35 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
         std::string_view caption;
         std::optional<MenuItem> parent;
         bool checkable = false;
+        bool exclusive = false;
+        std::optional<MenuItem> beside{};
+        std::string_view accessibleName{};
     };
     const std::vector<Item> gameMenus{{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt},
                                       {MenuItem::MENU_END, "もどる（&M）", std::nullopt}};
     std::vector<Item> levelMenus = gameMenus;
     levelMenus.push_back({MenuItem::HINT, "レベル(&L)", std::nullopt});
-    levelMenus.push_back({MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT});
-    levelMenus.push_back({MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT});
+    // The levels are one check at a time.
+    levelMenus.push_back({MenuItem::L1, "レベル１・・ヒントをつける", MenuItem::HINT, true, true});
+    levelMenus.push_back(
+        {MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT, true, true});
     std::vector<Item> danMenus = gameMenus;
     danMenus.push_back({MenuItem::DAN, "だん(&D)", std::nullopt});
-    danMenus.push_back({MenuItem::DAN1, "１のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN2, "２のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN3, "３のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN4, "４のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN5, "５のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN6, "６のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN7, "７のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN8, "８のだん", MenuItem::DAN, true});
-    danMenus.push_back({MenuItem::DAN9, "９のだん", MenuItem::DAN, true});
+    // Each 段 a row: its check item, "このだんだけ" beside it, named for its 段.
+    const auto danRow = [&](MenuItem check, std::string_view caption, MenuItem only,
+                            std::string_view onlyName) {
+        danMenus.push_back({check, caption, MenuItem::DAN, true});
+        danMenus.push_back({only, "このだんだけ", MenuItem::DAN, false, false, check, onlyName});
+    };
+    danRow(MenuItem::DAN1, "１のだん", MenuItem::DAN1_DAKE, "このだんだけ １のだん");
+    danRow(MenuItem::DAN2, "２のだん", MenuItem::DAN2_DAKE, "このだんだけ ２のだん");
+    danRow(MenuItem::DAN3, "３のだん", MenuItem::DAN3_DAKE, "このだんだけ ３のだん");
+    danRow(MenuItem::DAN4, "４のだん", MenuItem::DAN4_DAKE, "このだんだけ ４のだん");
+    danRow(MenuItem::DAN5, "５のだん", MenuItem::DAN5_DAKE, "このだんだけ ５のだん");
+    danRow(MenuItem::DAN6, "６のだん", MenuItem::DAN6_DAKE, "このだんだけ ６のだん");
+    danRow(MenuItem::DAN7, "７のだん", MenuItem::DAN7_DAKE, "このだんだけ ７のだん");
+    danRow(MenuItem::DAN8, "８のだん", MenuItem::DAN8_DAKE, "このだんだけ ８のだん");
+    danRow(MenuItem::DAN9, "９のだん", MenuItem::DAN9_DAKE, "このだんだけ ９のだん");
     danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
     // The look back over the match comes last in every game window.
     const Item review{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
@@ -383,6 +394,9 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
             EXPECT_EQ(menus[i].caption, expected[i].caption);
             EXPECT_EQ(menus[i].parent, expected[i].parent);
             EXPECT_EQ(menus[i].checkable, expected[i].checkable) << menuItemName(menus[i].item);
+            EXPECT_EQ(menus[i].exclusive, expected[i].exclusive) << menuItemName(menus[i].item);
+            EXPECT_EQ(menus[i].beside, expected[i].beside) << menuItemName(menus[i].item);
+            EXPECT_EQ(menus[i].accessibleName, expected[i].accessibleName);
         }
     };
     expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});

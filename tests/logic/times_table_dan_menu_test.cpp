@@ -44,6 +44,54 @@ TEST_F(DanMenu, ADanItemUnchecksAndChecksAgainAndZenbuChecksAll) {
     EXPECT_EQ(checked(), kAllNine);
 }
 
+// "このだんだけ" of a 段 checks it alone, whatever was checked, and states every mark.
+TEST_F(DanMenu, KonoDanDakeChecksThatDanAlone) {
+    struct Case {
+        std::vector<MenuItem> before;
+        MenuItem only;
+        std::vector<int> checked;
+    };
+    for (const Case& c :
+         {Case{{}, MenuItem::DAN2_DAKE, {2}}, Case{{MenuItem::DAN2_DAKE}, MenuItem::DAN2_DAKE, {2}},
+          Case{{MenuItem::DAN2_DAKE}, MenuItem::DAN9_DAKE, {9}},
+          Case{{MenuItem::DAN1_DAKE, MenuItem::DAN5}, MenuItem::DAN1_DAKE, {1}}}) {
+        ASSERT_TRUE(choose(MenuItem::ZENBU));
+        for (const MenuItem item : c.before) ASSERT_TRUE(choose(item));
+        const auto mark = toolkit.mark();
+        ASSERT_TRUE(choose(c.only));
+        EXPECT_EQ(checked(), c.checked) << menuItemName(c.only);
+        std::vector<std::string> marks;
+        for (int dan = 1; dan <= 9; ++dan)
+            marks.push_back(menuCheckEntry(kForm7, danItem(dan), dan == c.checked.front()));
+        EXPECT_EQ(toolkit.since(mark), marks) << menuItemName(c.only);
+    }
+    // Two 段 in three choices: this one alone, then the other one checked as well.
+    ASSERT_TRUE(choose(MenuItem::DAN2_DAKE));
+    ASSERT_TRUE(choose(MenuItem::DAN3));
+    EXPECT_EQ(checked(), (std::vector<int>{2, 3}));
+    start();
+    EXPECT_EQ(checked(), (std::vector<int>{2, 3}));
+    EXPECT_EQ(bench.window.table().problemCount, 18);
+}
+
+TEST_F(DanMenu, KonoDanDakeDuringAMatchMakesOnlyTheNextOne) {
+    scriptCards(12);
+    scriptProblems({34, 62});
+    start();
+    const auto mark = toolkit.mark();
+    ASSERT_TRUE(choose(MenuItem::DAN8_DAKE));
+    for (const std::string& entry : toolkit.since(mark))
+        EXPECT_NE(entry.find(" DAN"), std::string::npos) << entry;
+    EXPECT_EQ(problemOnShow(), std::make_pair(3, 4));
+    start();
+    EXPECT_EQ(checked(), std::vector<int>{8});
+    for (int problem = 1; problem <= 9; ++problem) {
+        EXPECT_EQ(problemOnShow().first, 8);
+        answerAfterAMiss(productOnShow());
+    }
+    EXPECT_EQ(caption(Text(5)), kDraw);
+}
+
 TEST_F(DanMenu, TheLastCheckedDanCannotBeUnchecked) {
     for (int dan = 1; dan <= 8; ++dan) ASSERT_TRUE(choose(danItem(dan)));
     ASSERT_EQ(checked(), std::vector<int>{9});

@@ -258,3 +258,50 @@ gameTest(
                     name in names, `${form} ${name} is heard as "${as}", which the table lacks`);
         }
     });
+
+// The drop-downs' items as a screen reader is handed them: each 段 a check item with its mark and
+// its このだんだけ named for it; the levels one choice of two, the one in use marked.
+gameTest(
+    env, 'The だん and レベル items are heard by their names, with their marks', {},
+    async ({page}) => {
+        const item = (form, name) => `${win(form)} nav.menubar button[data-menu="${name}"]`;
+        const heard = async (form, name) => {
+            const node = await page.accessible(item(form, name));
+            const checked = await page.attribute(item(form, name), 'aria-checked');
+            // Chromium reads the mark out of its tree too, which must agree.
+            if (node.checked !== undefined && node.checked !== null)
+                assert.equal(String(node.checked), checked, `${form} ${name}: the tree's mark`);
+            return `${node.role} ${node.name}${checked === null ? '' : ` ${checked}`}`;
+        };
+        await openWindow(page, 'Form7');
+        await waitIdle(page);
+        await clickMenu(page, 'Form7', 'DAN');
+        await page.click(item('Form7', 'DAN5_DAKE'));
+        await waitIdle(page);
+        await clickMenu(page, 'Form7', 'DAN');
+        const digits = '１２３４５６７８９';
+        for (let dan = 1; dan <= 9; dan += 1) {
+            const digit = digits[dan - 1];
+            assert.equal(
+                await heard('Form7', `DAN${dan}`), `menuitemcheckbox ${digit}のだん ${dan === 5}`);
+            assert.equal(
+                await heard('Form7', `DAN${dan}_DAKE`), `menuitem このだんだけ ${digit}のだん`);
+        }
+        assert.equal(await heard('Form7', 'ZENBU'), 'menuitem ぜんぶ');
+        await page.press('Escape');
+        await clickMenu(page, 'Form7', 'MENU_END');
+        await waitIdle(page);
+
+        await openWindow(page, 'Form4');
+        await waitIdle(page);
+        await clickMenu(page, 'Form4', 'HINT');
+        assert.equal(await heard('Form4', 'L1'), 'menuitemradio レベル１・・ヒントをつける false');
+        assert.equal(
+            await heard('Form4', 'L2'), 'menuitemradio レベル２・・ヒントを無しにする true');
+        await page.click(item('Form4', 'L1'));
+        await waitIdle(page);
+        await clickMenu(page, 'Form4', 'HINT');
+        assert.equal(await heard('Form4', 'L1'), 'menuitemradio レベル１・・ヒントをつける true');
+        assert.equal(
+            await heard('Form4', 'L2'), 'menuitemradio レベル２・・ヒントを無しにする false');
+    });

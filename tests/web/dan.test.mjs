@@ -22,11 +22,8 @@ async function checkedDans(page) {
     return checked;
 }
 
-async function chooseInMenu(page, item) {
-    await clickMenu(page, 'Form7', 'DAN');
-    await clickMenu(page, 'Form7', item);
-    await waitIdle(page);
-}
+const item = (name) => `${win('Form7')} nav.menubar button[data-menu="${name}"]`;
+const listShown = (page) => page.visible(`${win('Form7')} .dropdown`);
 
 const multiplesOf = (dan) => new Set([1, 2, 3, 4, 5, 6, 7, 8, 9].map((b) => dan * b));
 
@@ -50,22 +47,67 @@ gameTest(
         if (end.winner === null) assert.equal(end.problems, 9);
     });
 
+// A teacher who wants 2と3の段 opens だん and clicks each other 段 once: eight clicks, the list
+// open all the while, and a click outside it closes it.
 gameTest(
     env,
-    'The だん menu: a 段 checked and unchecked, the last one refused, ぜんぶ all nine; the match on show keeps its problems',
-    {wait: false}, async (session) => {
+    'The だん menu stays open while 段 are checked; the last one is refused, a click outside closes it, ぜんぶ checks all nine; the match on show keeps its problems',
+    {}, async (session) => {
         const {page} = session;
-        await openAt(session, '?dan=7');
         const board = await startMatch(page, 'Form7');
-        await chooseInMenu(page, 'DAN3');
-        assert.deepEqual(await checkedDans(page), [3, 7]);
-        await chooseInMenu(page, 'DAN7');
-        assert.deepEqual(await checkedDans(page), [3]);
-        await chooseInMenu(page, 'DAN3');
-        assert.deepEqual(await checkedDans(page), [3], 'the last 段 stays checked');
-        await chooseInMenu(page, 'ZENBU');
+        await clickMenu(page, 'Form7', 'DAN');
+        for (const dan of [1, 4, 5, 6, 7, 8, 9]) {
+            await page.click(item(`DAN${dan}`));
+            await waitIdle(page);
+            assert.ok(await listShown(page), `the list closed on ${dan}の段`);
+        }
+        assert.deepEqual(await checkedDans(page), [2, 3]);
+        await page.click(item('DAN3'));
+        await waitIdle(page);
+        assert.deepEqual(await checkedDans(page), [2]);
+        await page.click(item('DAN2'));
+        await waitIdle(page);
+        assert.deepEqual(await checkedDans(page), [2], 'the last 段 stays checked');
+        assert.ok(await listShown(page));
+        // Outside the list: on the title bar, which presses nothing.
+        await page.click(`${win('Form7')} .titlebar`);
+        await waitIdle(page);
+        assert.ok(!(await listShown(page)), 'a click outside left the list open');
+        assert.deepEqual(await checkedDans(page), [2]);
+
+        // ぜんぶ is a choice: it checks all nine and closes the list.
+        await clickMenu(page, 'Form7', 'DAN');
+        await page.click(item('ZENBU'));
+        await waitIdle(page);
         assert.deepEqual(await checkedDans(page), [1, 2, 3, 4, 5, 6, 7, 8, 9]);
+        assert.ok(!(await listShown(page)));
         assert.deepEqual(await readBoard(page, 'Form7'), board, 'the match on show is untouched');
+    });
+
+// One 段 in two clicks: だん, then the このだんだけ beside it, which closes the list; the next
+// match is that 段's nine problems.
+gameTest(
+    env, 'このだんだけ: one 段 in two clicks, and the next match is its problems', {},
+    async (session) => {
+        const {page} = session;
+        await openWindow(page, 'Form7');
+        await waitIdle(page);
+        await clickMenu(page, 'Form7', 'DAN');
+        // On the row of its 段, after the check item.
+        const check = await page.box(item('DAN4'));
+        const only = await page.box(item('DAN4_DAKE'));
+        assert.ok(
+            Math.abs(only.y + only.height / 2 - (check.y + check.height / 2)) < 2 &&
+                only.x >= check.x + check.width - 0.5,
+            `このだんだけ ${JSON.stringify(only)} is not beside 4のだん ${JSON.stringify(check)}`);
+        assert.equal(await page.text(item('DAN4_DAKE')), 'このだんだけ');
+        await page.click(item('DAN4_DAKE'));
+        await waitIdle(page);
+        assert.deepEqual(await checkedDans(page), [4]);
+        assert.ok(!(await listShown(page)), 'このだんだけ left the list open');
+        const first = await startMatch(page, 'Form7', {open: false});
+        assert.equal(first.multiplicand, 4);
+        assert.deepEqual(await checkedDans(page), [4], 'はじめる changed the marks');
     });
 
 gameTest(

@@ -67,8 +67,9 @@ async function checked(page) {
 }
 
 gameTest(
-    env, 'The だん menu by keyboard: arrows, Home, End, Space, Enter, Esc, Tab', {},
-    async ({page}) => {
+    env,
+    'The だん menu by keyboard: arrows along and across the rows, Home, End, Space, Enter, Esc, Tab',
+    {}, async ({page}) => {
         await waitIdle(page);
         await walk(page, [
             ['Enter', 'Form7 menu HAJIMARI'], ['Tab', 'Form7 menu MENU_END'],
@@ -86,20 +87,38 @@ gameTest(
         assert.equal(await press(page, 'ArrowDown'), 'Form7 menu DAN1');  // and back to the first
         assert.equal(await press(page, 'End'), 'Form7 menu ZENBU');
         assert.equal(await press(page, 'Home'), 'Form7 menu DAN1');
+        // Right and left go along a row; down and up keep to the column.
+        await walk(page, [
+            ['ArrowRight', 'Form7 menu DAN1_DAKE'], ['ArrowRight', 'Form7 menu DAN1_DAKE'],
+            ['ArrowDown', 'Form7 menu DAN2_DAKE'], ['ArrowLeft', 'Form7 menu DAN2'],
+            ['ArrowLeft', 'Form7 menu DAN2'], ['ArrowUp', 'Form7 menu DAN1']
+        ]);
 
-        // Space and Enter toggle the item with the focus; the list stays open for the next one.
+        // Space toggles the item with the focus; the list stays open for the next one.
         const all = 'DAN1 DAN2 DAN3 DAN4 DAN5 DAN6 DAN7 DAN8 DAN9';
         assert.equal(await checked(page), all);
         assert.equal(await press(page, 'Space'), 'Form7 menu DAN1');
         assert.equal(await checked(page), 'DAN2 DAN3 DAN4 DAN5 DAN6 DAN7 DAN8 DAN9');
         await press(page, 'ArrowDown');
-        assert.equal(await press(page, 'Enter'), 'Form7 menu DAN2');
+        assert.equal(await press(page, 'Space'), 'Form7 menu DAN2');
         assert.equal(await checked(page), 'DAN3 DAN4 DAN5 DAN6 DAN7 DAN8 DAN9');
         assert.ok(await listShown());
-
-        // Esc closes it and gives the focus back to だん.
-        assert.equal(await press(page, 'Escape'), 'Form7 menu DAN');
+        // Enter toggles it too, and closes the list with the focus back on だん.
+        assert.equal(await press(page, 'Enter'), 'Form7 menu DAN');
+        assert.equal(await checked(page), 'DAN2 DAN3 DAN4 DAN5 DAN6 DAN7 DAN8 DAN9');
+        assert.ok(!(await listShown()));
         assert.equal(await page.attribute(dan, 'aria-expanded'), 'false');
+
+        // Esc closes it as it is and gives the focus back to だん.
+        await walk(page, [['ArrowDown', 'Form7 menu DAN1'], ['Escape', 'Form7 menu DAN']]);
+        assert.ok(!(await listShown()));
+        // このだんだけ with Enter: that 段 alone, and the list closes.
+        await walk(page, [
+            ['ArrowDown', 'Form7 menu DAN1'], ['ArrowDown', 'Form7 menu DAN2'],
+            ['ArrowDown', 'Form7 menu DAN3'], ['ArrowRight', 'Form7 menu DAN3_DAKE'],
+            ['Enter', 'Form7 menu DAN']
+        ]);
+        assert.equal(await checked(page), 'DAN3');
         assert.ok(!(await listShown()));
         // Down arrow opens it too. The last item, ぜんぶ, is a command: chosen, it checks all
         // nine and closes the list, the focus back on だん.
@@ -116,15 +135,30 @@ gameTest(
     });
 
 gameTest(
-    env, 'A level chosen from レベル\'s list gives the focus back to レベル', {},
+    env, 'A level chosen from レベル\'s list gives the focus back to レベル, its mark on it', {},
     async ({page}) => {
         await waitIdle(page);
+        const marked = () => page.evaluate(
+            () => [...document.querySelectorAll('[data-window="Form4"] .dropdown .menu')]
+                      .map((item) => `${item.dataset.menu} ${item.getAttribute('aria-checked')}`)
+                      .join(', '));
         // Alt with its letter opens the list on its first item.
         await walk(page, [
             ['Tab', 'Form1 Command14'], ['Tab', 'Form1 Command9'], ['Tab', 'Form1 Command10'],
-            ['Enter', 'Form4 menu HAJIMARI'], ['Alt+KeyL', 'Form4 menu L1'],
-            ['ArrowDown', 'Form4 menu L2'], ['Enter', 'Form4 menu HINT']
+            ['Enter', 'Form4 menu HAJIMARI'], ['Alt+KeyL', 'Form4 menu L1']
         ]);
+        assert.equal(await marked(), 'L1 false, L2 true');
+        await walk(page, [['Space', 'Form4 menu HINT']]);
+        assert.equal(await marked(), 'L1 true, L2 false');
+        assert.ok(!(await page.visible(`${win('Form4')} [role="menu"]`)));
+        // はじめる goes back to level 2, and its mark with it.
+        await press(page, 'Alt+KeyH');
+        assert.equal(await marked(), 'L1 false, L2 true');
+        await walk(page, [
+            ['Alt+KeyL', 'Form4 menu L1'], ['ArrowDown', 'Form4 menu L2'],
+            ['Enter', 'Form4 menu HINT']
+        ]);
+        assert.equal(await marked(), 'L1 false, L2 true');
         assert.ok(!(await page.visible(`${win('Form4')} [role="menu"]`)));
     });
 

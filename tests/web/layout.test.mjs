@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, MENU_BUTTON, openWindow, startMatch, waitIdle, win} from './support/game.mjs';
+import {clickMenu, control, MENU_BUTTON, openListItems, openWindow, startMatch, waitIdle, win} from './support/game.mjs';
 
 const env = siteAndBrowser();
 
@@ -18,10 +18,12 @@ const PLACES = {
     Command11: [7680, 3480, 615, 615]
 };
 
+// A phone held upright has the board in its upright arrangement (upright.test.mjs); there only
+// its fitting on the screen is checked here, as the window is turned.
 const SIZES = [
     ['desktop', 1280, 800],
     ['desktop made narrow', 700, 800],
-    ['phone upright', 390, 844],
+    ['phone upright', 390, 844, {upright: true}],
     ['phone turned', 844, 390],
     ['tablet turned', 1180, 820],
     ['tablet upright', 820, 1180],
@@ -48,8 +50,20 @@ async function measure(page, form) {
     }, {form, names: Object.keys(PLACES)});
 }
 
-function assertFits(m, width, height, what) {
+function assertFits(m, width, height, what, {upright = false} = {}) {
     const {client} = m;
+    if (upright) {
+        assert.ok(
+            client.x >= -0.5 && client.y >= m.menubar.y + m.menubar.height - 0.5 &&
+                client.x + client.width <= width + 0.5 && client.y + client.height <= height + 0.5,
+            `${what}: board and keypad on screen ${JSON.stringify(client)}`);
+        assert.ok(
+            m.scrolls[0] <= width && m.scrolls[1] <= height,
+            `${what}: nothing to scroll ${m.scrolls}`);
+        // The keys below the cards.
+        assert.ok(m.controls.Command11.y > m.controls.Label32.y + m.controls.Label32.height);
+        return;
+    }
     const near = (a, b, why) => assert.ok(Math.abs(a - b) <= 1.5, `${what}: ${why} ${a} ≉ ${b}`);
     assert.ok(
         client.x >= -0.5 && client.y >= -0.5,
@@ -83,11 +97,11 @@ gameTest(
     async (session) => {
         const {page} = session;
         await startMatch(page, 'Form5');
-        for (const [what, width, height] of SIZES) {
+        for (const [what, width, height, how] of SIZES) {
             await page.setViewport(width, height);
             // The new scale is applied once the resize has been seen.
             await page.frames();
-            assertFits(await measure(page, 'Form5'), width, height, what);
+            assertFits(await measure(page, 'Form5'), width, height, what, how);
         }
         // The board still takes a press where it shows.
         await page.click(control('Form5', 'Command5'));
@@ -136,12 +150,12 @@ gameTest(
     async (session) => {
         const {page} = session;
         await windowsPlaced(page);
-        for (const [what, width, height] of [SIZES[2], SIZES[3], SIZES[0]]) {
+        for (const [what, width, height, how] of [SIZES[2], SIZES[3], SIZES[0]]) {
             await page.setViewport(width, height);
             await page.frames();
             await openWindow(page, 'Form5');
             await waitIdle(page);
-            assertFits(await measure(page, 'Form5'), width, height, what);
+            assertFits(await measure(page, 'Form5'), width, height, what, how);
             await clickMenu(page, 'Form5', 'MENU_END');
             await waitIdle(page);
         }
@@ -320,8 +334,8 @@ for (const {form, enter, leave} of
 }
 
 // A narrow window (a phone's split screen, a side panel): every item of every menu bar, the
-// full-screen button included, and of its drop-down menus is on the screen, apart from the others,
-// and takes a press.
+// full-screen button included, and of its drop-down menus is on the screen (a list longer than
+// the screen scrolled), apart from the others, and takes a press.
 gameTest(
     env, 'at 200 px wide every menu item is on the screen and takes a press', {
         viewport: {width: 200, height: 400},
@@ -351,6 +365,25 @@ gameTest(
             }
             assert.ok(boxes.length > 0, `${form}: no ${selector}`);
         };
+        // A list longer than the screen scrolls: each item, scrolled into view, is on the
+        // screen, and none covers another.
+        const inList = async (form) => {
+            const items = await openListItems(page, form);
+            assert.ok(items.length >= 2, `${form}: no list`);
+            for (const [i, {label, box, at}] of items.entries()) {
+                assert.ok(
+                    box.x >= 0 && box.y >= 0 && box.x + box.width <= 200 + 0.5 &&
+                        box.y + box.height <= 400 + 0.5,
+                    `${form} ${label}: ${JSON.stringify(box)} off the 200×400 screen`);
+                for (const other of items.slice(0, i)) {
+                    const apart = at.x >= other.at.x + other.at.width - 0.5 ||
+                        other.at.x >= at.x + at.width - 0.5 ||
+                        at.y >= other.at.y + other.at.height - 0.5 ||
+                        other.at.y >= at.y + at.height - 0.5;
+                    assert.ok(apart, `${form} ${label} covers ${other.label}`);
+                }
+            }
+        };
         await onScreen('Form1', 'nav.menubar > button');
         for (const form of Object.keys(MENU_BUTTON)) {
             await openWindow(page, form);
@@ -359,7 +392,7 @@ gameTest(
             for (const host of await page.all(`${win(form)} nav.menubar .dropdown-host`)) {
                 if (!(await page.visible(host))) continue;
                 await page.click(`${host} > button`);
-                await onScreen(form, 'nav.menubar .dropdown:not([hidden]) > button');
+                await inList(form);
                 await page.press('Escape');
             }
             // The last item, the full screen's, still takes a trusted press.

@@ -30,7 +30,7 @@ export async function axeViolations(page) {
 export async function forceColours(page, on = true) { await page.forceColours(on); }
 
 // The accessibility node of the element a selector finds, as the browser hands it to a screen
-// reader: role and name; in Chromium also description and the live setting.
+// reader: role and name; in Chromium also description, the live setting and a check mark.
 export function accessibleNode(page, selector) { return page.accessible(selector); }
 
 // Where the keyboard's focus is: "Form5 menu HAJIMARI", "Form1 Command14", "Form7 menu DAN1",

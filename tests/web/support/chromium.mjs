@@ -105,7 +105,7 @@ class ChromiumPage extends Page {
     // The page as under a Windows contrast theme.
     forceColours(on) { return this.page.emulateMedia({forcedColors: on ? 'active' : 'none'}); }
 
-    // The element's node in the accessibility tree: role, name, description, live setting.
+    // The element's node in the accessibility tree: role, name, description, live setting, mark.
     async accessible(selector) {
         const cdp = await this.page.context().newCDPSession(this.page);
         try {
@@ -121,6 +121,7 @@ class ChromiumPage extends Page {
                 name: node.name?.value ?? '',
                 description: node.description?.value ?? '',
                 live: property('live') ?? 'off',
+                checked: property('checked') ?? null,
                 ignored: node.ignored,
             };
         } finally {

@@ -85,6 +85,30 @@ export async function clickMenu(page, form, item) {
     await page.click(`${win(form)} nav.menubar button[data-menu="${item}"]`);
 }
 
+// The items of the window's open drop-down, each scrolled into view in turn (a list longer than
+// the screen scrolls): its menu item, what a screen reader calls it, its box on the screen then,
+// its place in the list however far that is scrolled, and the box of its caption.
+export async function openListItems(page, form) {
+    return page.evaluate((form) => {
+        const list =
+            document.querySelector(`section.window[data-window="${form}"] .dropdown:not([hidden])`);
+        const box = (r) => ({x: r.x, y: r.y, width: r.width, height: r.height});
+        return [...list.querySelectorAll('.menu')].map((item) => {
+            item.scrollIntoView({block: 'nearest'});
+            const r = item.getBoundingClientRect();
+            const caption = document.createRange();
+            caption.selectNodeContents(item);
+            return {
+                name: item.dataset.menu,
+                label: item.getAttribute('aria-label') ?? item.textContent,
+                box: box(r),
+                at: {...box(r), y: r.y + list.scrollTop},
+                text: box(caption.getBoundingClientRect()),
+            };
+        });
+    }, form);
+}
+
 // Opens a game window from the menu, as the pupil does.
 export async function openWindow(page, form) {
     await page.click(control('Form1', MENU_BUTTON[form]));

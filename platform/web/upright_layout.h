@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/layout.h"
+
+namespace mirupot {
+
+// A window's board rearranged for a phone held upright, worked out from its layout alone, so
+// that every window gets one, each the same way.
+//
+// The buttons of the board leave it for a keypad below, a grid in which each keeps its row and
+// column among the others (the digits 0–4 above 5–9): there they are as large as a finger needs,
+// whatever the board's scale. A board with two cards (the game windows) is then made narrow: the
+// cards side by side, what stood between them (the animals and the turn arrows) in a smaller row
+// above them, what stood under the left card and between them (the problem, the win) as it was
+// below them, what stood under the right card (the message line) in a row of its own at the bottom,
+// as wide as the board lets it be. A board without cards (the menu) is cut to what it shows. The
+// panel over the board is scaled down to the board's width where it is wider.
+struct UprightLayout {
+    struct Place {
+        Control control;
+        int left, top, width, height;  // twips, from the upright board's corner
+        double fontScale = 1;          // a text squeezed to the board's width, or grown to it
+    };
+    struct Key {
+        Control control;
+        int row, column;
+        double characters;  // its caption's width in full-width characters
+    };
+    struct Shift {
+        Control control;
+        int dx, dy;  // twips: where the drawing of a Line control moves to
+    };
+
+    int width = 0, height = 0;  // twips
+    std::vector<Place> places;  // every board control but the keys and the panel's
+    std::vector<Key> keys;
+    int rows = 0, columns = 0;  // of the keypad
+    std::vector<Shift> lines;
+    // Where the window's drawn figures move to: with the part they are drawn on.
+    int figuresDx = 0, figuresDy = 0;
+    // The panel, its place and the scale of it and of all on it; none when the layout has none.
+    std::vector<Place> panels;
+    double panelScale = 1;
+    // Controls kept below the board, never seen: twips below its bottom edge.
+    std::vector<Place> beyond;
+};
+
+UprightLayout uprightLayout(const WindowLayout& layout);
+
+}  // namespace mirupot

@@ -1,0 +1,261 @@
+// A phone held upright: every window takes its upright arrangement and uses the screen. The
+// board is as large as the screen lets it be, as wide as the screen on the taller phones; the
+// digit buttons (and the menu's buttons) are a keypad below it, each key, each item of the menu
+// bar and of its drop-downs at least 44 × 44 CSS pixels with its caption whole; nothing is cut
+// off. Turned on its side the phone has the board as before.
+// MIRUPOT_SCREENSHOTS=folder keeps a picture of each window measured.
+import assert from 'node:assert/strict';
+import {mkdirSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {ENGINE, gameTest, siteAndBrowser} from './support/fixture.mjs';
+import {clickMenu, control, digitsOf, MENU_BUTTON, openListItems, playToEnd, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
+import {SHORT_SOUNDS} from './support/short_sounds.mjs';
+
+const env = siteAndBrowser();
+
+const PHONES = [[360, 640], [390, 844], [414, 896]];
+// Taller than 16:9: there the width is what limits the board.
+const tall = (width, height) => height / width > 2;
+const FINGER = 44;
+
+async function keepPicture(page, name) {
+    const folder = process.env.MIRUPOT_SCREENSHOTS;
+    if (!folder) return;
+    mkdirSync(folder, {recursive: true});
+    writeFileSync(join(folder, `${ENGINE}-${name}.png`), await page.screenshot());
+}
+
+// Boxes of what a pupil sees in the window, in CSS pixels: the bars' items, the keys, the board's
+// controls, and for each the box of its caption's text.
+async function measure(page, form) {
+    return page.evaluate((form) => {
+        const section = document.querySelector(`section.window[data-window="${form}"]`);
+        const box = (r) => ({x: r.x, y: r.y, width: r.width, height: r.height});
+        const textBox = (element) => {
+            const range = document.createRange();
+            range.selectNodeContents(element);
+            const r = range.getBoundingClientRect();
+            return r.width > 0 ? box(r) : null;
+        };
+        const shown = (element) => {
+            const r = element.getBoundingClientRect();
+            return r.width > 0 && r.height > 0 && !element.closest('[hidden]');
+        };
+        const read = (element) => ({
+            name: element.dataset.control ?? element.dataset.menu ?? element.className,
+            box: box(element.getBoundingClientRect()),
+            text: element.textContent.trim() ? textBox(element) : null,
+        });
+        const client = section.querySelector('.client');
+        const style = getComputedStyle(client);
+        const label = client.querySelector(':scope > .lbl');
+        const clientBottom = client.getBoundingClientRect().bottom;
+        return {
+            viewport: {width: innerWidth, height: innerHeight},
+            title: box(section.querySelector('.titlebar').getBoundingClientRect()),
+            stage: box(section.querySelector('.stage').getBoundingClientRect()),
+            client: box(client.getBoundingClientRect()),
+            board: {
+                cw: Number(style.getPropertyValue('--cw')),
+                ch: Number(style.getPropertyValue('--ch')),
+                // The scale, as a label shows it: its width in layout pixels on the screen.
+                u: label.getBoundingClientRect().width /
+                    Number(getComputedStyle(label).getPropertyValue('--w')),
+                keypad: parseFloat(style.paddingBottom),
+            },
+            items: [...section.querySelectorAll(
+                        'nav.menubar > button, nav.menubar > .dropdown-host > button')]
+                       .filter(shown)
+                       .map(read),
+            keys: [...client.querySelectorAll(':scope > .btn')].filter(shown).map(read),
+            // The picture stores below the board, never seen, are left out.
+            // A rule's drawing is as large as the whole board: the rule is the line on it.
+            controls: [...client.querySelectorAll(':scope > [data-control]:not(.btn, .line)')]
+                          .filter(shown)
+                          .filter((c) => c.getBoundingClientRect().top < clientBottom)
+                          .map(read),
+        };
+    }, form);
+}
+
+const inside = (inner, outer, slack = 0.5) => inner.x >= outer.x - slack &&
+    inner.y >= outer.y - slack && inner.x + inner.width <= outer.x + outer.width + slack &&
+    inner.y + inner.height <= outer.y + outer.height + slack;
+const apart = (a, b) => a.x >= b.x + b.width - 0.5 || b.x >= a.x + a.width - 0.5 ||
+    a.y >= b.y + b.height - 0.5 || b.y >= a.y + a.height - 0.5;
+
+// A finger's size, on the screen, its caption whole inside it; none covers another.
+function assertPressable(things, screen, what) {
+    for (const thing of things) {
+        const label = `${what} ${thing.name}`;
+        assert.ok(
+            thing.box.width >= FINGER - 0.01 && thing.box.height >= FINGER - 0.01,
+            `${label} is ${thing.box.width} × ${thing.box.height}`);
+        assert.ok(
+            inside(thing.box, screen), `${label} off the screen ${JSON.stringify(thing.box)}`);
+        if (thing.text)
+            assert.ok(
+                inside(thing.text, thing.box, 1),
+                `${label}: its caption ${JSON.stringify(thing.text)} is cut by its box ${
+                    JSON.stringify(thing.box)}`);
+    }
+    for (let i = 0; i < things.length; ++i)
+        for (let j = i + 1; j < things.length; ++j)
+            assert.ok(
+                apart(things[i].box, things[j].box),
+                `${what} ${things[i].name} covers ${things[j].name}`);
+}
+
+function assertUpright(m, what) {
+    const screen = {x: 0, y: 0, ...m.viewport};
+    const {width, height} = m.viewport;
+    // The menu bar's items below the title bar, not under it.
+    for (const item of m.items)
+        assert.ok(
+            item.box.y >= m.title.y + m.title.height - 0.5,
+            `${what} ${item.name} under the title bar`);
+    assertPressable(m.items, screen, `${what} menu bar`);
+    assertPressable(m.keys, screen, `${what} key`);
+    // Nothing of the board cut off: every control shown is on the screen, and so is its text.
+    for (const c of m.controls) {
+        assert.ok(
+            inside(c.box, screen), `${what} ${c.name} off the screen ${JSON.stringify(c.box)}`);
+        if (c.text) assert.ok(inside(c.text, screen), `${what} ${c.name}'s text off the screen`);
+    }
+    // The keys below the board, on the screen.
+    const boardBottom = m.client.y + m.board.ch * m.board.u;
+    for (const key of m.keys)
+        assert.ok(key.box.y >= boardBottom - 0.5, `${what} key ${key.name} over the board`);
+    assert.ok(
+        inside(m.client, screen), `${what}: the client ${JSON.stringify(m.client)} off the screen`);
+    // As large as the screen lets it be; on a tall phone, as wide as the screen.
+    const room =
+        Math.min(m.stage.width / m.board.cw, (m.stage.height - m.board.keypad) / m.board.ch);
+    assert.ok(m.board.u >= 0.98 * room, `${what}: the board at ${m.board.u}, room for ${room}`);
+    if (tall(width, height))
+        assert.ok(
+            m.board.cw * m.board.u >= 0.97 * width,
+            `${what}: the board ${m.board.cw * m.board.u} wide on a screen ${width} wide`);
+    // Bigger than the board as it was: 632 layout pixels across the screen.
+    assert.ok(m.board.u >= 1.3 * (width / 632), `${what}: the board at ${m.board.u}`);
+}
+
+for (const [width, height] of PHONES) {
+    gameTest(
+        env,
+        `${width} × ${
+            height} upright: every window uses the screen, its keys and menu items a finger's size`,
+        {viewport: {width, height}, routes: [SHORT_SOUNDS], timeout: 120000}, async (session) => {
+            const {page} = session;
+            await keepPicture(page, `Form1-${width}x${height}`);
+            assertUpright(await measure(page, 'Form1'), 'Form1');
+            for (const form of Object.keys(MENU_BUTTON)) {
+                await startMatch(page, form);
+                await page.frames();
+                await keepPicture(page, `${form}-${width}x${height}`);
+                assertUpright(await measure(page, form), form);
+                // The drop-downs' items too, each scrolled into view where the list is longer
+                // than the screen.
+                for (const opener of await page.all(
+                         `${win(form)} nav.menubar .dropdown-host > button`)) {
+                    await page.click(opener);
+                    await page.frames();
+                    await keepPicture(page, `${form}-${width}x${height}-list`);
+                    const items = await openListItems(page, form);
+                    assert.ok(items.length >= 2);
+                    for (const item of items)
+                        assertPressable([item], {x: 0, y: 0, width, height}, `${form} list`);
+                    await page.press('Escape');
+                }
+                await clickMenu(page, form, 'MENU_END');
+                await waitIdle(page);
+            }
+        });
+}
+
+// The same match, turned: the board as on a tablet on its side, then upright again, where the
+// keypad answers.
+gameTest(
+    env, 'Turned on its side and back, the board follows, and a key of the keypad answers',
+    {viewport: {width: 390, height: 844}, routes: [SHORT_SOUNDS]}, async (session) => {
+        const {page} = session;
+        const board = await startMatch(page, 'Form5');
+        const cell = control('Form5', 'Label1');
+        const placeOf = async () => {
+            const [c, client] = [await page.box(cell), await page.box(`${win('Form5')} .client`)];
+            return {x: (c.x - client.x) / c.width, y: (c.y - client.y) / c.height};
+        };
+        const upright = await placeOf();
+        await page.setViewport(844, 390);
+        await page.frames();
+        // On its side: the first cell at its place on the whole board, 360 twips in and 240 down.
+        const turned = await placeOf();
+        assert.ok(
+            Math.abs(turned.x - 360 / 615) < 0.05 && Math.abs(turned.y - 240 / 615) < 0.05,
+            `turned: ${JSON.stringify(turned)}`);
+        const keys = await page.count(`${win('Form5')} .client > .btn`);
+        assert.equal(keys, 10);
+        await page.setViewport(390, 844);
+        await page.frames();
+        assert.deepEqual(await placeOf(), upright);
+        assertUpright(await measure(page, 'Form5'), 'Form5 upright again');
+        // The right first digit, from the keypad: no buzzer, and the prompt moves on.
+        const product = board.multiplicand * board.multiplier;
+        await page.click(control('Form5', `Command${digitsOf(product)[0] + 2}`));
+        await waitIdle(page);
+        assert.notEqual((await readBoard(page, 'Form5')).message, board.message);
+        assert.ok(!session.journal.some((line) => line.includes('BUU.WAV')), 'the buzzer sounded');
+    });
+
+// At the win the winner's sentence is whole beside its animal, and the look back's panel is on
+// the screen, its lists and とじる on it.
+gameTest(
+    env, 'Upright, the win is said whole and the look back fits the screen',
+    {viewport: {width: 390, height: 844}, routes: [SHORT_SOUNDS], timeout: 120000},
+    async (session) => {
+        const {page} = session;
+        await startMatch(page, 'Form5');
+        const end = await playToEnd(page, 'Form5');
+        assert.notEqual(end.winner, null);
+        await page.frames();
+        await keepPicture(page, 'Form5-390x844-win');
+        const m = await measure(page, 'Form5');
+        const sentence = m.controls.find((c) => c.name === 'Label37');
+        assert.ok(sentence && sentence.text, 'no win text');
+        assert.ok(
+            inside(sentence.text, m.client),
+            `the win text ${JSON.stringify(sentence.text)} is cut`);
+        const animal = m.controls.find((c) => c.name === (end.winner === 0 ? 'Image9' : 'Image10'));
+        assert.ok(animal, 'no winner animal');
+        assert.ok(
+            sentence.text.x >= animal.box.x + animal.box.width / 2 &&
+                Math.abs(
+                    sentence.text.y + sentence.text.height / 2 -
+                    (animal.box.y + animal.box.height / 2)) < animal.box.height / 2,
+            'the sentence does not follow the animal');
+        for (const card of ['Label13', 'Label29']) {
+            const cell = m.controls.find((c) => c.name === card);
+            assert.ok(apart(cell.box, animal.box), `the winner's animal covers ${card}`);
+        }
+
+        await clickMenu(page, 'Form5', 'FURIKAERI');
+        await waitIdle(page);
+        await keepPicture(page, 'Form5-390x844-review');
+        const panel = await page.evaluate(() => {
+            const p = document.querySelector('[data-window="Form5"] .panel');
+            const box = (e) => {
+                const r = e.getBoundingClientRect();
+                return {x: r.x, y: r.y, width: r.width, height: r.height};
+            };
+            return {panel: box(p), parts: [...p.querySelectorAll('[data-control]')].map(box)};
+        });
+        assert.ok(
+            inside(panel.panel, {x: 0, y: 0, width: 390, height: 844}), 'the panel off the screen');
+        for (const part of panel.parts)
+            assert.ok(
+                inside(part, panel.panel, 1.5),
+                `a part off its panel: ${JSON.stringify(part)} ${JSON.stringify(panel.panel)}`);
+        await page.click(control('Form5', 'Command15'));
+        await waitIdle(page);
+    });
