@@ -64,6 +64,8 @@ std::string menuItemName(MenuItem item) {
             return "ZENBU";
         case MenuItem::FURIKAERI:
             return "FURIKAERI";
+        case MenuItem::SENSEI:
+            return "SENSEI";
     }
     return {};
 }

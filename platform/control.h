@@ -79,6 +79,7 @@ enum class MenuItem : std::uint8_t {
     DAN9,
     ZENBU,      // "ぜんぶ": all nine checked
     FURIKAERI,  // 振り返り, "ふりかえり": the problems each side missed in this match
+    SENSEI,     // 先生, "せんせい": in the browser, the panel that makes a lesson's link
 };
 
 // The check item of the d の段, d from 1 to 9.

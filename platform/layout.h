@@ -85,6 +85,8 @@ struct MenuSpec {
     std::string_view caption;
     std::optional<MenuItem> parent;  // the drop-down it belongs to; nullopt: on the bar itself
     bool checkable = false;          // shows a check mark, which the game sets
+    // Only the browser's page has it, and opens a panel of its own with it (no window's event).
+    bool pageOnly = false;
 };
 
 struct WindowLayout {

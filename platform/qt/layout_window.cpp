@@ -218,6 +218,7 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
 void LayoutWindow::addMenus(const WindowLayout& layout, QMenuBar& bar) {
     std::map<MenuItem, QMenu*> dropDowns;
     for (const MenuSpec& spec : layout.menus) {
+        if (spec.pageOnly) continue;
         const bool holdsItems =
             std::any_of(layout.menus.begin(), layout.menus.end(),
                         [&](const MenuSpec& other) { return other.parent == spec.item; });

@@ -348,6 +348,7 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
         std::string_view caption;
         std::optional<MenuItem> parent;
         bool checkable = false;
+        bool pageOnly = false;
     };
     const std::vector<Item> gameMenus{{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt},
                                       {MenuItem::MENU_END, "もどる（&M）", std::nullopt}};
@@ -383,9 +384,12 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
             EXPECT_EQ(menus[i].caption, expected[i].caption);
             EXPECT_EQ(menus[i].parent, expected[i].parent);
             EXPECT_EQ(menus[i].checkable, expected[i].checkable) << menuItemName(menus[i].item);
+            EXPECT_EQ(menus[i].pageOnly, expected[i].pageOnly) << menuItemName(menus[i].item);
         }
     };
-    expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});
+    // The browser's page alone has せんせい, the panel that makes a lesson's link.
+    expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt},
+                                  {MenuItem::SENSEI, "せんせい(&T)", std::nullopt, false, true}});
     expectMenus(WindowId::Form7, danMenus);
     expectMenus(WindowId::Form5, reviewMenus);
     expectMenus(WindowId::Form2, reviewMenus);
