@@ -16,7 +16,11 @@ build: deps
 	cmake --preset default
 	cmake --build --preset default
 
-run: build
+# The game alone, not its tests and benchmarks (in the same build tree): half the files and under
+# a quarter of the processor time of the whole build, for a quick first start on a school PC.
+run: deps
+	cmake --preset default
+	cmake --build --preset default --target mirupot
 	./build/mirupot
 
 # Both compilers every time: the desktop and its tests with GCC, the logic tests and the site
@@ -65,8 +69,12 @@ web-build: web-deps
 	$(WEB_ENV) emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DMIRUPOT_BUILD_TESTS=OFF
 	$(WEB_ENV) cmake --build build-web -j 6
 
+# HOST=0.0.0.0: served to the other machines of the network too (the class's tablets), not only to
+# this one. Only from make's command line: a shell's own HOST (zsh's: the machine's name) is not
+# taken.
+HOST = 127.0.0.1
 web: web-build
-	node platform/web/serve.mjs build-web/site 8000
+	node platform/web/serve.mjs build-web/site 8000 '$(HOST)'
 
 clean:
 	rm -rf build build-asan build-web build-web-tests

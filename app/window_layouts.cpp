@@ -32,18 +32,20 @@ constexpr std::array kMenuControls{
                 .back = colours::LightGreen, .picture = PictureId::SmilingFace},
 };
 
-// Each kind of match's button, two to a row; the fifth stands centred beneath the four.
+// Each kind of match's button: the control its row names.
+constexpr ControlSpec kindButton(GameMode mode, int left, int top, std::string_view caption,
+                                 double points) {
+    return {.control = kindOf(mode).menuButton, .left = left, .top = top, .width = 3015,
+            .height = 615, .text = caption, .font = pGothic(points)};
+}
+
+// Two to a row; the fifth stands centred beneath the four.
 constexpr std::array kKindButtons{
-    ControlSpec{.control = kTimesTableButton, .left = 1320, .top = 2160, .width = 3015, .height = 615,
-                .text = "かけ算　九九", .font = pGothic(20.25)},
-    ControlSpec{.control = kTwoByOneButton, .left = 4440, .top = 2160, .width = 3015, .height = 615,
-                .text = "　　２位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = kTwoThreeByOneButton, .left = 1320, .top = 2880, .width = 3015, .height = 615,
-                .text = "２，３位数×１位数", .font = pGothic(15.75)},
-    ControlSpec{.control = kTwoByTwoButton, .left = 4440, .top = 2880, .width = 3015, .height = 615,
-                .text = "　　２位数×２位数", .font = pGothic(15.75)},
-    ControlSpec{.control = kThreeByTwoButton, .left = 2880, .top = 3600, .width = 3015, .height = 615,
-                .text = "３位数×２位数", .font = pGothic(15.75)},
+    kindButton(GameMode::TimesTable, 1320, 2160, "かけ算　九九", 20.25),
+    kindButton(GameMode::TwoByOne, 4440, 2160, "　　２位数×１位数", 15.75),
+    kindButton(GameMode::TwoThreeByOne, 1320, 2880, "２，３位数×１位数", 15.75),
+    kindButton(GameMode::TwoByTwo, 4440, 2880, "　　２位数×２位数", 15.75),
+    kindButton(GameMode::ThreeByTwo, 2880, 3600, "３位数×２位数", 15.75),
 };
 // clang-format on
 

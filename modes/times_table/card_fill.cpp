@@ -1,5 +1,7 @@
 #include "modes/times_table/card_fill.h"
 
+#include <stdexcept>
+
 namespace mirupot {
 
 namespace {
@@ -10,6 +12,8 @@ constexpr int kDrawRange = 100;
 
 void fillTimesTableCards(std::array<std::int32_t, kCells>& cardNumbers, RandomSource& random,
                          DanSet dans) {
+    // No draw would ever be kept.
+    if (dans.empty()) throw std::invalid_argument("fillTimesTableCards: no dan chosen");
     int cell = kFirstCell;
     while (cell <= kCells) {
         random.reseed();

@@ -1,6 +1,7 @@
 #include "modes/times_table/problem_order.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace mirupot {
 
@@ -36,6 +37,8 @@ class FirstOccurrences {
 }  // namespace
 
 std::vector<std::int16_t> makeProblemOrder(RandomSource& random, DanSet dans) {
+    // A match of no problem at all is the caller's mistake, not a match.
+    if (dans.empty()) throw std::invalid_argument("makeProblemOrder: no dan chosen");
     FirstOccurrences order(dans);
     random.reseed();
     // Always 2000 draws, so the generator's state after a match does not depend on the order.

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/qt/choice_list.h"
+#include "platform/qt/described_label.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/label_text.h"
@@ -53,7 +54,11 @@ QWidget* makeLabel(const ControlSpec& spec, const WindowLayout& layout, QWidget*
     palette.setColor(QPalette::Window, backOf(spec, layout));
     label->setPalette(palette);
     label->setAutoFillBackground(!spec.transparent);
-    if (spec.live != Live::Off) makeLiveLabel(*label);
+    if (spec.live != Live::Off) {
+        makeLiveLabel(*label);
+    } else if (!spec.accessibleName.empty()) {
+        makeDescribedLabel(*label);
+    }
     return label;
 }
 

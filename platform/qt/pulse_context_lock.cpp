@@ -18,6 +18,8 @@
 #include <array>
 #include <mutex>
 
+#include "platform/qt/pulse_loops.h"
+
 namespace {
 
 // Qt runs two loops, one for the device list and one for the sinks; a few more slots for the
@@ -92,6 +94,10 @@ void holdingLoopOf(pa_context* context, Call call) {
 }
 
 }  // namespace
+
+pa_threaded_mainloop* mirupot::pulseLoopOf(pa_context* context) {
+    return loopOfContext.loopOf(context);
+}
 
 extern "C" {
 

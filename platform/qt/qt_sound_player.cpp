@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/qt/hold_input.h"
+#include "platform/qt/latency_hold.h"
 #include "platform/qt/sink_playback.h"
 
 namespace mirupot {
@@ -14,12 +15,6 @@ namespace {
 
 // The playback gives up on its own; this only bounds the wait should its ticks be late.
 constexpr int kWaitBoundMarginMs = 100;
-// A sink that has been quiet loses the first moments of a new stream while it wakes (an idle
-// null sink 20-40 ms of it, measured; Bluetooth and HDMI outputs are known for more): a stream
-// after such a pause starts with silence, so that the loss falls on that. Sounds that follow
-// one another closely keep their pace.
-constexpr int kQuietAfterMs = 500;
-constexpr int kWakeLeadInMs = 80;
 
 }  // namespace
 
@@ -29,6 +24,7 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 
 void QtSoundPlayer::preload(const std::vector<std::string>& paths) {
     if (!hasOutputDevice()) return;
+    holdDefaultDevice();
     for (const auto& path : paths) sound(path);
 }
 
@@ -41,15 +37,10 @@ void QtSoundPlayer::play(const std::string& path, PlayMode mode) {
     if (!hasOutputDevice()) return;
     const DecodedSound* decoded = sound(path);
     if (decoded == nullptr) return;
-    const bool quiet =
-        !sinceLastSound_.isValid() || sinceLastSound_.elapsed() > lastLengthMs_ + kQuietAfterMs;
-    auto playback =
-        std::make_unique<SinkPlayback>(sinkFor(*decoded), *decoded, quiet ? kWakeLeadInMs : 0);
+    auto playback = std::make_unique<SinkPlayback>(sinkFor(*decoded), *decoded);
     if (!playback->started()) return;
-    sinceLastSound_.start();
-    lastLengthMs_ = playback->lengthMs();
     current_ = std::move(playback);
-    if (mode == PlayMode::Sync) waitForEnd(*current_);
+    if (mode == PlayMode::Sync) waitForEnd(*current_, decoded->durationMs());
 }
 
 bool QtSoundPlayer::hasOutputDevice() {
@@ -63,15 +54,20 @@ const DecodedSound* QtSoundPlayer::sound(const std::string& path) {
     return &sounds_.emplace(path, std::move(*decoded)).first->second;
 }
 
-QAudioSink& QtSoundPlayer::sinkFor(const DecodedSound& sound) {
+QAudioDevice QtSoundPlayer::holdDefaultDevice() {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (holds_.count(device.id()) == 0) holds_[device.id()] = holdLowLatency(device, &owner_);
+    return device;
+}
+
+QAudioSink& QtSoundPlayer::sinkFor(const DecodedSound& sound) {
+    const QAudioDevice device = holdDefaultDevice();
     QAudioSink*& sink = sinks_[SinkKey{device.id(), sound.sampleRate, sound.channels}];
     if (sink == nullptr) sink = new QAudioSink(device, SinkPlayback::formatOf(sound), &owner_);
     return *sink;
 }
 
-void QtSoundPlayer::waitForEnd(const SinkPlayback& playback) {
-    const int lengthMs = playback.lengthMs();
+void QtSoundPlayer::waitForEnd(const SinkPlayback& playback, int lengthMs) {
     // Until the sound has been heard: a sink that starts late (an idle or suspended one, a
     // headset waking up) plays it late, and the game goes on only after it. An end reported
     // before the sound's length is still waited out, so the game keeps the pace of its sounds

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <cstdint>
 #include <map>
@@ -14,6 +13,7 @@
 #include "platform/qt/decoded_sound.h"
 #include "platform/qt/preloading_sound_player.h"
 
+class QAudioDevice;
 class QAudioSink;
 
 namespace mirupot {
@@ -25,10 +25,12 @@ class SinkPlayback;
 // before preload() or the first play(), since opening it can take a while.
 //
 // A synchronous play holds input in a nested event loop and always comes back: once the sound
-// server has played the sound out, on an error, or two seconds past the sound's length,
-// whichever comes first (the server may start a stream late, or never report its end). A stream
-// is kept until it has been played out, or the next play cuts it off. Without an output device,
-// or for a file that is missing or cannot be decoded, play returns at once.
+// server has played the sound out (by its own account), on an error, or two seconds past the
+// sound's length, whichever comes first (the server may start a stream late, or never report
+// its end). A stream is kept until it has been played out, or the next play cuts it off. From
+// preload on, a paused stream holds the output at the streams' low latency, so that a sound
+// starts at once whatever state the sink was in. Without an output device, or for a file that is
+// missing or cannot be decoded, play returns at once.
 class QtSoundPlayer : public PreloadingSoundPlayer {
   public:
     QtSoundPlayer();
@@ -47,8 +49,10 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
 
     static bool hasOutputDevice();
     const DecodedSound* sound(const std::string& path);
+    // The default output, held at a low latency from now on.
+    QAudioDevice holdDefaultDevice();
     QAudioSink& sinkFor(const DecodedSound& sound);
-    void waitForEnd(const SinkPlayback& playback);
+    void waitForEnd(const SinkPlayback& playback, int lengthMs);
 
     QObject owner_;  // the sinks' parent
     std::unordered_map<std::string, DecodedSound> sounds_;
@@ -56,10 +60,9 @@ class QtSoundPlayer : public PreloadingSoundPlayer {
     // in, user input included, while it is destroyed, which would break a synchronous play's
     // hold on input.
     std::map<SinkKey, QAudioSink*> sinks_;
+    // One per device, for the player's life too.
+    std::map<QByteArray, QAudioSink*> holds_;
     std::unique_ptr<SinkPlayback> current_;
-    // Since the last stream started, and how long it was to play.
-    QElapsedTimer sinceLastSound_;
-    std::int64_t lastLengthMs_ = 0;
     bool waiting_ = false;
 };
 

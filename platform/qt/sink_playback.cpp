@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/qt/decoded_sound.h"
+#include "platform/qt/pulse_stream_account.h"
 
 namespace mirupot {
 
@@ -33,15 +34,14 @@ QAudioFormat SinkPlayback::formatOf(const DecodedSound& sound) {
     return format;
 }
 
-SinkPlayback::SinkPlayback(QAudioSink& sink, const DecodedSound& sound, int leadInMs)
+SinkPlayback::SinkPlayback(QAudioSink& sink, const DecodedSound& sound)
     : sound_(sound), sink_(sink) {
+    // Again each time: Qt keeps the length the server granted last, a little less each time.
+    sink_.setBufferSize(sink_.format().bytesForDuration(std::int64_t{kTargetLengthMs} * 1000));
     input_ = sink_.start();
+    account_ = PulseStreamAccount::takeLastConnected();
     if (input_ == nullptr || failedWith(sink_.error())) return;
     clock_.start();
-    silence_.assign(
-        static_cast<std::size_t>(sink_.format().bytesForDuration(std::int64_t{leadInMs} * 1000)),
-        '\0');
-    lengthMs_ = leadInMs + sound_.durationMs();
     write(sink_.format().bytesForDuration(std::int64_t{kLeadMs} * 1000));
     started_ = written_ > 0 && !failedWith(sink_.error());
     if (!started_) return;
@@ -62,20 +62,24 @@ bool SinkPlayback::over() const {
     if (failed()) return true;
     const auto state = sink_.state();
     if (state == QAudio::StoppedState) return true;
-    return written_ == totalBytes() && state == QAudio::IdleState && playedOut();
+    if (written_ < bytesOf(sound_)) return false;
+    // The server's account says when the last sample has left the device. Without it, Qt's
+    // idle state (the server has taken the last sample) and its own clock.
+    return account_ ? playedOut() : state == QAudio::IdleState && playedOut();
 }
 
 bool SinkPlayback::playedOut() const {
     // Idle alone is no proof: it means the server has mixed the last sample, which a device may
-    // still hold for its latency, and a stream stopped then is taken back from it. The stream's
-    // clock counts what has left the device; 1 ms for the two sides' rounding.
+    // still hold for its latency, and a stream stopped then is taken back from it. The server's
+    // account counts what has left the device; 1 ms for the two sides' rounding.
     const std::int64_t lengthUs =
-        sink_.format().durationForBytes(static_cast<qint32>(totalBytes()));
-    return sink_.processedUSecs() >= lengthUs - 1000;
+        sink_.format().durationForBytes(static_cast<qint32>(bytesOf(sound_)));
+    const std::int64_t playedUs = account_ ? account_->playedUs() : sink_.processedUSecs();
+    return playedUs >= lengthUs - 1000;
 }
 
 void SinkPlayback::feed() {
-    if (over() || clock_.elapsed() > lengthMs_ + kGiveUpMs) {
+    if (over() || clock_.elapsed() > sound_.durationMs() + kGiveUpMs) {
         // Played out, or given up: the sink gives its stream back to the server and stops
         // ticking.
         feeder_.stop();
@@ -85,19 +89,11 @@ void SinkPlayback::feed() {
     write(sink_.bytesFree());
 }
 
-std::int64_t SinkPlayback::totalBytes() const {
-    return static_cast<std::int64_t>(silence_.size()) + bytesOf(sound_);
-}
-
 void SinkPlayback::write(std::int64_t bytes) {
-    const auto silent = static_cast<std::int64_t>(silence_.size());
-    while (bytes > 0 && written_ < totalBytes()) {
-        const bool inLeadIn = written_ < silent;
-        const char* from =
-            inLeadIn ? silence_.data() + written_
-                     : reinterpret_cast<const char*>(sound_.samples.data()) + (written_ - silent);
-        const auto chunk = std::min(bytes, (inLeadIn ? silent : totalBytes()) - written_);
-        const auto took = input_->write(from, chunk);
+    const auto* samples = reinterpret_cast<const char*>(sound_.samples.data());
+    while (bytes > 0 && written_ < bytesOf(sound_)) {
+        const auto chunk = std::min(bytes, bytesOf(sound_) - written_);
+        const auto took = input_->write(samples + written_, chunk);
         if (took <= 0) return;
         written_ += took;
         bytes -= took;

@@ -6,13 +6,14 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 class QIODevice;
 
 namespace mirupot {
 
 struct DecodedSound;
+class PulseStreamAccount;
 
 // One decoded sound on its way to the sound server: a QAudioSink of the sound's format in push
 // mode, written from memory by the playback itself while the event loop runs, in a nested loop
@@ -23,14 +24,18 @@ struct DecodedSound;
 // the sink turns idle only when the server has played everything written.
 class SinkPlayback {
   public:
+    // What each stream asks the server for as its target length, with the latency adjusted to
+    // it (Qt asks for that): a sound starts within about a quarter of it on a sink that honours
+    // the request, where Qt's default (250 ms) has a sink run with more than 100 ms of latency.
+    static constexpr int kTargetLengthMs = 50;
     // Past the sound's length, when to stop a stream whose end is never reported, so that
-    // nothing wakes the program once its sounds are over: a started sink ticks every 20 ms. An
-    // idle null sink starts a new stream up to 1.7 s late (measured).
+    // nothing wakes the program once its sounds are over: a started sink ticks every 20 ms. A
+    // null sink that had been left idle starts a new stream up to 2 s late (measured) while
+    // nothing holds it at a low latency (holdLowLatency()).
     static constexpr int kGiveUpMs = 2000;
 
-    // Starts at once, after leadInMs of silence. The sink and the sound must outlive the
-    // playback.
-    SinkPlayback(QAudioSink& sink, const DecodedSound& sound, int leadInMs = 0);
+    // Starts at once. The sink and the sound must outlive the playback.
+    SinkPlayback(QAudioSink& sink, const DecodedSound& sound);
     // Stops what is still playing.
     ~SinkPlayback();
     SinkPlayback(const SinkPlayback&) = delete;
@@ -46,22 +51,18 @@ class SinkPlayback {
     // Everything was written and the server has played it out, or it failed, or it was given up.
     bool over() const;
     std::int64_t elapsedMs() const { return clock_.elapsed(); }
-    // The lead-in and the sound.
-    int lengthMs() const { return lengthMs_; }
 
   private:
     bool playedOut() const;
     void feed();
-    std::int64_t totalBytes() const;
-    // Up to this many more bytes of the lead-in and then the sound, as far as the sink takes them.
+    // Up to this many more bytes of the sound, as far as the sink takes them.
     void write(std::int64_t bytes);
 
     const DecodedSound& sound_;
     QAudioSink& sink_;
-    QIODevice* input_ = nullptr;  // owned by the sink
-    std::vector<char> silence_;
-    int lengthMs_ = 0;
-    std::int64_t written_ = 0;  // bytes, of the lead-in and the sound
+    QIODevice* input_ = nullptr;                   // owned by the sink
+    std::int64_t written_ = 0;                     // bytes
+    std::unique_ptr<PulseStreamAccount> account_;  // none on another sound backend
     QTimer feeder_;
     QElapsedTimer clock_;
     bool started_ = false;

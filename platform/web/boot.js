@@ -49,6 +49,10 @@
     const load = () => {
         if (loading) return;
         loading = true;
+        // The program starts through page.js, which puts its own Module in place of this one:
+        // without the page's code mirupot.js finds this and never starts (it would call into a
+        // page that is not there).
+        window.Module = {instantiateWasm: () => ({})};
         for (const name of ['page.js', 'mirupot.js']) {
             const script = doc.createElement('script');
             script.src = name;

@@ -1,14 +1,18 @@
-// A static file server for trying the site on this machine: node serve.mjs DIR [PORT].
-// Serves DIR at http://127.0.0.1:PORT/ (PORT 0: any free port), gzip where the browser takes
-// it, and nothing outside DIR. Prints the address once it listens. Like the usual web servers it
-// sends Last-Modified and answers a revalidation with 304, so the browser keeps what it has.
+// A static file server for trying the site: node serve.mjs DIR [PORT [HOST]].
+// Serves DIR at http://HOST:PORT/ (PORT 0: any free port; HOST 127.0.0.1 unless given, so only
+// this machine reaches it; 0.0.0.0 for the tablets on the same network), gzip where the browser
+// takes it, and nothing outside DIR. Prints the addresses once it listens. Like the usual web
+// servers it sends Last-Modified and answers a revalidation with 304, so the browser keeps what
+// it has.
 import {createReadStream, promises as fs} from 'node:fs';
 import {createServer} from 'node:http';
+import {hostname, networkInterfaces} from 'node:os';
 import {extname, join, normalize, resolve, sep} from 'node:path';
 import {createGzip} from 'node:zlib';
 
 const root = resolve(process.argv[2] || '.');
 const port = Number(process.argv[3] ?? 8000);
+const host = process.argv[4] || '127.0.0.1';
 
 const types = {
     '.html': 'text/html; charset=utf-8',
@@ -67,6 +71,29 @@ const server = createServer(async (request, response) => {
     (gzip ? stream.pipe(createGzip()) : stream).pipe(response);
 });
 
-server.listen(port, '127.0.0.1', () => {
-    console.log(`MIRUPOT: http://127.0.0.1:${server.address().port}/`);
+// The addresses other machines reach it at, where it listens on all of this machine's (a
+// link-local IPv6 address would need its interface named: left out).
+function addressesOf(listening) {
+    if (listening !== '0.0.0.0' && listening !== '::') return [listening];
+    const addresses =
+        Object.values(networkInterfaces())
+            .flat()
+            .filter(
+                (address) => !address.internal &&
+                    (address.family === 'IPv4' || (listening === '::' && !address.scopeid)))
+            .map((address) => address.address);
+    return addresses.length ? addresses : [hostname()];
+}
+
+const urlOf = (address, at) => `http://${address.includes(':') ? `[${address}]` : address}:${at}/`;
+
+server.listen(port, host, () => {
+    const {address, port: at} = server.address();
+    for (const reached of addressesOf(address)) console.log(`MIRUPOT: ${urlOf(reached, at)}`);
+    // A browser keeps a site for offline use only in a secure context: over HTTPS, or from its
+    // own machine.
+    if (!/^(127\.|::1$|::ffff:127\.)/.test(address))
+        console.log(
+            'On another machine the game runs over this plain HTTP online only: ' +
+            'to keep it for offline use a tablet needs the site over HTTPS.');
 });

@@ -2,7 +2,7 @@
 # The spoken words of the times-table chant, played one after another as the game plays them
 # (each synchronously, the next the moment the last has ended), are heard on a real audio path
 # as one run of speech: a private PulseAudio server plays into a null sink whose monitor is
-# recorded. What lies between two words is only what the player itself takes to start the next
+# recorded, and each word is played to its end by the server's own account. What lies between two words is only what the player itself takes to start the next
 # file, never silence of the files' own. Skipped where no such server can be started.
 set -u
 
@@ -34,8 +34,12 @@ spoken() {
         --channels=1 "$work/heard.wav" &
     local recorder=$!
     sleep 0.3
-    timeout 30 "$probe" --sync-only "${files[@]}" >/dev/null 2>"$work/probe.log" ||
+    timeout 30 "$probe" --sync-only "${files[@]}" >"$work/probe.out" 2>"$work/probe.log" ||
         fail "sound_probe failed: $(tail -3 "$work/probe.log")"
+    # The server's own account: each word had been played to its end when it was released (the
+    # monitor holds all the server mixed, so a word released early still sounds whole there).
+    awk '$1 == "stream" && $12 < $14 - 1 { bad = 1 } END { exit bad }' "$work/probe.out" ||
+        fail "$*: a word was released before the server had played it out"
     sleep 0.3
     kill -INT "$recorder"
     wait "$recorder"

@@ -36,11 +36,20 @@ inside_display() {
     MIRUPOT_E2E_INSIDE=1 exec timeout "$seconds" xvfb-run -a "${server[@]}" "${session[@]}" bash "$@"
 }
 
-# start_window_manager: openbox, as on a pupil's desktop; sets wm to its process.
+# start_window_manager: openbox, as on a pupil's desktop, once it manages the screen; sets wm to
+# its process.
 start_window_manager() {
     openbox >/dev/null 2>&1 &
     wm=$!
-    sleep 0.5
+    if ! command -v xprop >/dev/null; then
+        sleep 0.5
+        return
+    fi
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.1
+    done
+    fail "the window manager did not start"
 }
 
 # start_null_sink <work dir> [<sample rate>]: a private PulseAudio server playing into a null

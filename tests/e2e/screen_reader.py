@@ -5,20 +5,15 @@ as notifications, which Orca reads out), a marked card cell read differently fro
 one, and the win said as one sentence when it shows.
 
 Run by screen_reader.sh inside its X display and session bus; prints PASS or FAIL: why."""
-import subprocess
+import os
 import sys
-import time
 
-import gi
-
-gi.require_version('Atspi', '2.0')
-from gi.repository import Atspi, GLib  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from program_tree import (  # noqa: E402
+    Atspi, GLib, active, cells, counter, description, fail, focus_on, key, problem, program, pump,
+    text_of, until, window_named)
 
 events = []  # (type, role, name, text) in the order they came
-
-# What an event came from is asked of the program itself, which under the sanitizers on a busy
-# machine can take longer than libatspi's 0.8 s: the event would be dropped as its source's error.
-Atspi.set_timeout(20000, 30000)
 
 
 def on_event(event):
@@ -36,85 +31,6 @@ for kind in ('focus:', 'object:text-changed', 'object:property-change:accessible
     listener.register(kind)
 
 
-def fail(why):
-    print('FAIL: ' + why)
-    sys.exit(1)
-
-
-def pump(seconds=0.0):
-    end = time.monotonic() + seconds
-    context = GLib.MainContext.default()
-    while True:
-        while context.pending():
-            context.iteration(False)
-        if time.monotonic() >= end:
-            return
-        time.sleep(0.02)
-
-
-# Generous: under the sanitizers, beside a whole test suite, the program answers slowly.
-def until(what, test, seconds=30, state=None):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        found = test()
-        if found:
-            return found
-    fail(what if state is None else f'{what} ({state()})')
-
-
-def key(*keys):
-    subprocess.run(['xdotool', 'key', '--clearmodifiers', *keys], check=True)
-
-
-def program():
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        if app is not None and app.get_name() == 'mirupot':
-            return app
-    return None
-
-
-def windows(app):
-    return [app.get_child_at_index(i) for i in range(app.get_child_count())]
-
-
-def window_named(part):
-    app = program()
-    if app is None:
-        return None
-    for window in windows(app):
-        if part in (window.get_name() or '') and window.get_state_set().contains(
-                Atspi.StateType.SHOWING):
-            return window
-    return None
-
-
-def descendants(node):
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def named(window, name):
-    for node in descendants(window):
-        if node.get_name() == name:
-            return node
-    fail(f'no "{name}" in {window.get_name().strip()}')
-
-
-def description(window, name):
-    return named(window, name).get_description() or ''
-
-
-def focus_on(window, name):
-    return lambda: named(window, name).get_state_set().contains(Atspi.StateType.FOCUSED)
-
-
 def heard_since(start, kind, name, text=None):
     return lambda: any(
         e[0].startswith(kind) and e[2] == name and (text is None or text in e[3])
@@ -129,24 +45,6 @@ def win_notice(e):
     return notice(e) and e[2].endswith('かちです！')
 
 
-PLACES = ['百のくらい', '十のくらい', '一のくらい']
-
-
-def problem(window):
-    digits = ''.join(description(window, 'かけられる かず ' + place).strip() for place in PLACES)
-    return int(digits), int(description(window, 'かける かず').strip())
-
-
-def cells(window, side):
-    first = 1 if side == 'うさぎ' else 17
-    return {k: description(window, f'{side}の カード {k}').strip()
-            for k in range(first, first + 16)}
-
-
-def counter(window):
-    return Atspi.Text.get_text(named(window, 'もんだい ばんごう'), 0, -1).strip()
-
-
 until('the program did not appear on the accessibility bus', program, 20)
 menu = until('the menu window did not show', lambda: window_named('VER1.0'))
 # The menu's first button has the focus, and Tab walks on to the next.
@@ -156,15 +54,14 @@ until('Tab did not reach ２位数×１位数', focus_on(menu, '　　２位数�
 key('space')
 form5 = until('Space did not open Form5', lambda: window_named('２位数　×　１位数'))
 # Keys go to the window the window manager has made active, which on a busy machine comes later.
-until('Form5 did not become the active window',
-      lambda: form5.get_state_set().contains(Atspi.StateType.ACTIVE))
+until('Form5 did not become the active window', active(form5))
 pump(0.5)
 
 start = len(events)
 key('alt+h')
 until('the message line\'s prompt did not change after はじめる',
       heard_since(start, 'object:text-changed:insert', 'メッセージ', 'おしてね'),
-      state=lambda: 'it reads "' + Atspi.Text.get_text(named(form5, 'メッセージ'), 0, -1) +
+      state=lambda: 'it reads "' + text_of(form5, 'メッセージ') +
       '"; heard since: ' + repr(events[start:][:12]))
 # Orca reads a notification as it shows; a text box's changes only while it has the focus.
 said = until('the message line\'s prompt was not announced', lambda: [

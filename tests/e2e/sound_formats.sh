@@ -3,13 +3,15 @@
 # the first time they play on a real audio path (a private PulseAudio server playing into a null
 # sink, recorded from the sink's monitor): on a sink kept running, on an idle one that starts a
 # new stream late, and on one at another rate than the recording's. A synchronous play holds the
-# window until the sound has been heard, and about its length on a running sink. A broken file
-# plays nothing and the play returns. Skipped where no such server can be started.
+# window until the sound has been heard, and about its length on a running sink. The server's own
+# account says each stream had been played whole when the player released it: the monitor holds
+# all the server mixed, so a stream released before the device played its end still sounds whole
+# there. A broken file plays nothing and the play returns. Skipped where no such server can be
+# started.
 set -u
 
 build=$(dirname "$1")
 probe=$build/tests/sound_probe
-lead_in_ms=80  # the silence before a sound that follows a quiet spell
 give_up_ms=2000  # the player's longest wait past a sound's length for its end
 slack_ms=300   # scheduling on a busy test machine
 
@@ -23,8 +25,9 @@ inside_display 280 "" "$0" "$@"
 make_sound_work_dir
 
 # heard <file> <probe options...>: plays the file synchronously while the sink's monitor is
-# recorded; sets played_ms (how long the play held) and heard_ms (how much of the recording is
-# not silent, gaps of 20 ms or more left out).
+# recorded; sets played_ms (how long the play held), heard_ms (how much of the recording is not
+# silent, gaps of 20 ms or more left out) and released_early (the streams the player released
+# before the server had played them to their end, 1 ms for rounding).
 heard() {
     local file=$1
     shift
@@ -41,6 +44,7 @@ heard() {
     [ $status -eq 124 ] && fail "sound_probe hung on $(basename "$file")"
     [ $status -eq 0 ] || fail "sound_probe failed ($status): $(tail -3 "$work/probe.log")"
     played_ms=$(echo "$out" | awk '$1 == "sync_ms" { print $3 }')
+    released_early=$(echo "$out" | awk '$1 == "stream" && $12 < $14 - 1 { n++ } END { print n + 0 }')
     sox "$work/heard.wav" "$work/sound.wav" silence 1 0.005 1% -1 0.02 1% ||
         fail "sox cannot read the recording"
     heard_ms=$(soxi -D "$work/sound.wav" | awk '{ printf "%d", $1 * 1000 }')
@@ -84,22 +88,24 @@ play_formats() {
         [ -n "$played_ms" ] && [ "$played_ms" -ge $((length_ms - 20)) ] &&
             [ "$played_ms" -le $((length_ms + late_ms + slack_ms)) ] ||
             problems+=("$what: the synchronous play held ${played_ms:-?} ms for a $length_ms ms sound")
+        [ "$released_early" -eq 0 ] ||
+            problems+=("$what: released before the server had played it out")
     done
 }
 
 # Left idle, the null sink takes a new stream only 0.8-1.7 s after it connects, and loses the
 # first few tens of milliseconds of it.
 start_null_sink "$work/idle"
-play_formats "idle sink at 44.1 kHz" $((lead_in_ms + give_up_ms)) "${formats[@]}"
+play_formats "idle sink at 44.1 kHz" $give_up_ms "${formats[@]}"
 stop_null_sink
 start_null_sink "$work/idle48" 48000
-play_formats "idle sink at 48 kHz" $((lead_in_ms + give_up_ms)) "${formats[0]}" "${formats[5]}" \
+play_formats "idle sink at 48 kHz" $give_up_ms "${formats[0]}" "${formats[5]}" \
     "${formats[8]}" "${formats[10]}"
 stop_null_sink
 
 start_null_sink "$work/running"
 keep_null_sink_running
-play_formats "running sink" $((lead_in_ms + 150)) "${formats[@]}"
+play_formats "running sink" 150 "${formats[@]}"
 [ "$extensible" -gt 0 ] || problems+=("sox wrote no WAVE_FORMAT_EXTENSIBLE header: not covered")
 
 # Only the first one through the audio stack, not preloaded, as a recording just put in place.
@@ -108,14 +114,17 @@ heard "$work/late.wav" --no-preload
 echo "24-bit, 48 kHz, mono, not preloaded: heard $heard_ms ms, the play held $played_ms ms"
 [ "$heard_ms" -ge $((length_ms - 10)) ] && [ "$heard_ms" -le $((length_ms + 60)) ] ||
     problems+=("not preloaded: heard for $heard_ms ms of $length_ms ms")
+[ "$released_early" -eq 0 ] || problems+=("not preloaded: released before the server had played it out")
 
-# An asynchronous sound is cut off by the next play: 0.3 s of a 2 s recording (its lead-in
-# included), then 0.4 s.
+# An asynchronous sound is cut off by the next play: 0.3 s of a 2 s recording, then 0.4 s; only
+# the one cut off is released before its end.
 sox -n -r 44100 -c 2 -b 24 "$work/long.wav" synth 2 sine 330 gain -n -3
 heard "$work/late.wav" --async-first 300 "$work/long.wav"
 echo "2 s, asynchronous, cut off after 0.3 s by 0.4 s: heard $heard_ms ms"
-[ "$heard_ms" -ge $((300 - lead_in_ms + length_ms - 40)) ] && [ "$heard_ms" -le $((300 - lead_in_ms + length_ms + 80)) ] ||
+[ "$heard_ms" -ge $((300 + length_ms - 40)) ] && [ "$heard_ms" -le $((300 + length_ms + 80)) ] ||
     problems+=("asynchronous 2 s cut off after 0.3 s by 0.4 s: heard for $heard_ms ms")
+[ "$released_early" -eq 1 ] ||
+    problems+=("asynchronous 2 s cut off after 0.3 s by 0.4 s: $released_early streams released early, not 1")
 
 le32() {
     printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)) \

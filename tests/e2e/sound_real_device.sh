@@ -6,9 +6,9 @@ set -u
 
 build=$(dirname "$1")
 probe=$build/tests/sound_probe
-# The player's allowance: a silent lead-in after a quiet spell, and two seconds past the sound's
-# length for a sink that starts it late or never reports its end.
-margin_ms=$((80 + 2000))
+# The player's allowance: two seconds past the sound's length for a sink that starts it late or
+# never reports its end.
+margin_ms=2000
 slack_ms=500   # scheduling on a busy test machine
 
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"

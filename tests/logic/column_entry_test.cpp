@@ -20,6 +20,7 @@ using testing::kAskThousands;
 using testing::kThenHundreds;
 using testing::kThenOnes;
 using testing::kThenTens;
+using testing::kThenThousands;
 using testing::pictureEntry;
 using testing::RecordingToolkit;
 using testing::soundEntry;
@@ -32,7 +33,8 @@ enum class Outcome {
     Right,    // the answer is complete and the next problem comes
 };
 
-using Row = std::vector<std::string>;  // thousands, hundreds, tens, ones
+// Thousands, hundreds, tens, ones; Form8 has the ten-thousands first.
+using Row = std::vector<std::string>;
 
 struct Press {
     int digit;
@@ -145,6 +147,31 @@ const EntryCase kEntryCases[] = {
       {1, Outcome::Taken, {"3", "6", "1", ""}, kThenOnes},
       {9, Outcome::Right}},
      false},
+    // The longest product: a carry in every place of the written method.
+    {"98901 in Form8 with a wrong ten-thousands digit and a wrong ones digit",
+     GameMode::ThreeByTwo,
+     {999, 99},
+     {{8, Outcome::Wrong},
+      {0, Outcome::Ignored},
+      {9, Outcome::Taken, {"9", "", "", "", ""}, kThenThousands},
+      {8, Outcome::Taken, {"9", "8", "", "", ""}, kThenHundreds},
+      {9, Outcome::Taken, {"9", "8", "9", "", ""}, kThenTens},
+      {0, Outcome::Taken, {"9", "8", "9", "0", ""}, kThenOnes},
+      {2, Outcome::Wrong},
+      {9, Outcome::Taken, {"9", "", "", "", ""}, kThenThousands},
+      {8, Outcome::Taken, {"9", "8", "", "", ""}, kThenHundreds},
+      {9, Outcome::Taken, {"9", "8", "9", "", ""}, kThenTens},
+      {0, Outcome::Taken, {"9", "8", "9", "0", ""}, kThenOnes},
+      {1, Outcome::Right}},
+     false},
+    {"1100 in Form8",
+     GameMode::ThreeByTwo,
+     {100, 11},
+     {{1, Outcome::Taken, {"", "1", "", "", ""}, kThenHundreds},
+      {1, Outcome::Taken, {"", "1", "1", "", ""}, kThenTens},
+      {0, Outcome::Taken, {"", "1", "1", "0", ""}, kThenOnes},
+      {0, Outcome::Right}},
+     true},
 };
 
 std::vector<int> leftCellsHolding(const ColumnBoard& board, int product) {

@@ -166,5 +166,65 @@ TEST_F(ColumnLevels, LevelOneBeforeTheFirstMatchOnlySetsTheLevelUntilTheStart) {
     EXPECT_EQ(board.partialProducts(), kNone);
 }
 
+// Form8 offers the levels as Form4 does; each row has four places, for a partial product of up
+// to four digits.
+class ThreeByTwoLevels : public ::testing::Test {
+  protected:
+    void startWith(std::vector<Factors> problems) {
+        board.queueProblems(problems);
+        ASSERT_TRUE(board.start());
+    }
+
+    ColumnBoard board{GameMode::ThreeByTwo};
+};
+
+const Partials kNoPartials(8, "");
+
+TEST_F(ThreeByTwoLevels, LevelOneShowsTheTwoPartialProductsOfFiveDigitAndFourDigitProducts) {
+    struct Case {
+        Factors factors;
+        Partials partials;  // the first row, then the second, thousands first
+    };
+    for (const Case& c : {
+             // 999 x 99: a carry in every place, both rows four digits.
+             Case{{999, 99}, {"8", "9", "9", "1", "8", "9", "9", "1"}},
+             Case{{100, 11}, {"", "1", "0", "0", "", "1", "0", "0"}},
+             Case{{123, 45}, {"", "6", "1", "5", "", "4", "9", "2"}},
+             Case{{857, 39}, {"7", "7", "1", "3", "2", "5", "7", "1"}},
+         }) {
+        SCOPED_TRACE(std::to_string(c.factors.multiplicand) + " x " +
+                     std::to_string(c.factors.multiplier));
+        ColumnBoard fresh{GameMode::ThreeByTwo};
+        fresh.queueProblems({c.factors});
+        ASSERT_TRUE(fresh.start());
+        ASSERT_TRUE(fresh.choose(MenuItem::L1));
+        EXPECT_EQ(fresh.partialProducts(), c.partials);
+        // The answer is entered as ever, the highest place first, the rows staying.
+        fresh.answerRight();
+        EXPECT_EQ(fresh.caption(kProblemCounter), " 2");
+    }
+}
+
+TEST_F(ThreeByTwoLevels, LevelTwoShowsThemWithTheFirstRightDigitAndAWrongDigitEmptiesThem) {
+    startWith({{999, 99}, {857, 39}});
+    EXPECT_EQ(board.prompt(), testing::kAskTenThousands);
+    EXPECT_EQ(board.partialProducts(), kNoPartials);
+    ASSERT_TRUE(board.press(9));
+    const Partials both{"8", "9", "9", "1", "8", "9", "9", "1"};
+    EXPECT_EQ(board.partialProducts(), both);
+    ASSERT_TRUE(board.press(7));
+    EXPECT_EQ(board.partialProducts(), kNoPartials);
+    board.pressNumber(98901);
+    // The next problem starts without them, at level 2.
+    EXPECT_EQ(board.partialProducts(), kNoPartials);
+    ASSERT_TRUE(board.choose(MenuItem::L1));
+    EXPECT_EQ(board.partialProducts(), (Partials{"7", "7", "1", "3", "2", "5", "7", "1"}));
+    // At level 1 a wrong digit leaves them.
+    ASSERT_TRUE(board.press(1));
+    EXPECT_EQ(board.partialProducts(), (Partials{"7", "7", "1", "3", "2", "5", "7", "1"}));
+    ASSERT_TRUE(board.choose(MenuItem::L2));
+    EXPECT_EQ(board.partialProducts(), kNoPartials);
+}
+
 }  // namespace
 }  // namespace mirupot

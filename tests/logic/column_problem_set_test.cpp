@@ -27,24 +27,48 @@ using testing::modeName;
 
 constexpr Problem P(int multiplicand, int multiplier) {
     return {static_cast<std::int16_t>(multiplicand), static_cast<std::int16_t>(multiplier),
-            static_cast<std::int16_t>(multiplicand * multiplier)};
+            multiplicand * multiplier};
 }
 
 const DrawCase kDrawCases[] = {
-    {GameMode::TwoByOne, 101, std::nullopt},       {GameMode::TwoByOne, 110, std::nullopt},
-    {GameMode::TwoByOne, 100, std::nullopt},       {GameMode::TwoByOne, 990, std::nullopt},
-    {GameMode::TwoByOne, 1000, std::nullopt},      {GameMode::TwoByOne, 102, P(10, 2)},
-    {GameMode::TwoByOne, 999, P(99, 9)},           {GameMode::TwoByOne, 111, P(11, 1)},
-    {GameMode::TwoByOne, 457, P(45, 7)},           {GameMode::TwoThreeByOne, 999, P(99, 9)},
-    {GameMode::TwoThreeByOne, 1001, P(100, 1)},    {GameMode::TwoThreeByOne, 9999, P(999, 9)},
-    {GameMode::TwoThreeByOne, 1258, P(125, 8)},    {GameMode::TwoThreeByOne, 102, P(10, 2)},
-    {GameMode::TwoThreeByOne, 101, std::nullopt},  {GameMode::TwoThreeByOne, 5000, std::nullopt},
-    {GameMode::TwoThreeByOne, 1010, std::nullopt}, {GameMode::TwoThreeByOne, 10000, std::nullopt},
-    {GameMode::TwoByTwo, 1100, P(11, 11)},         {GameMode::TwoByTwo, 9999, P(99, 99)},
-    {GameMode::TwoByTwo, 2345, P(23, 33)},         {GameMode::TwoByTwo, 4712, P(47, 77)},
-    {GameMode::TwoByTwo, 5500, P(55, 55)},         {GameMode::TwoByTwo, 999, std::nullopt},
-    {GameMode::TwoByTwo, 2000, std::nullopt},      {GameMode::TwoByTwo, 9050, std::nullopt},
+    {GameMode::TwoByOne, 101, std::nullopt},
+    {GameMode::TwoByOne, 110, std::nullopt},
+    {GameMode::TwoByOne, 100, std::nullopt},
+    {GameMode::TwoByOne, 990, std::nullopt},
+    {GameMode::TwoByOne, 1000, std::nullopt},
+    {GameMode::TwoByOne, 102, P(10, 2)},
+    {GameMode::TwoByOne, 999, P(99, 9)},
+    {GameMode::TwoByOne, 111, P(11, 1)},
+    {GameMode::TwoByOne, 457, P(45, 7)},
+    {GameMode::TwoThreeByOne, 999, P(99, 9)},
+    {GameMode::TwoThreeByOne, 1001, P(100, 1)},
+    {GameMode::TwoThreeByOne, 9999, P(999, 9)},
+    {GameMode::TwoThreeByOne, 1258, P(125, 8)},
+    {GameMode::TwoThreeByOne, 102, P(10, 2)},
+    {GameMode::TwoThreeByOne, 101, std::nullopt},
+    {GameMode::TwoThreeByOne, 5000, std::nullopt},
+    {GameMode::TwoThreeByOne, 1010, std::nullopt},
+    {GameMode::TwoThreeByOne, 10000, std::nullopt},
+    {GameMode::TwoByTwo, 1100, P(11, 11)},
+    {GameMode::TwoByTwo, 9999, P(99, 99)},
+    {GameMode::TwoByTwo, 2345, P(23, 33)},
+    {GameMode::TwoByTwo, 4712, P(47, 77)},
+    {GameMode::TwoByTwo, 5500, P(55, 55)},
+    {GameMode::TwoByTwo, 999, std::nullopt},
+    {GameMode::TwoByTwo, 2000, std::nullopt},
+    {GameMode::TwoByTwo, 9050, std::nullopt},
     {GameMode::TwoByTwo, 10000, std::nullopt},
+    // Three digits times the last two: a multiplier ending in 0 or below 10 is rejected.
+    {GameMode::ThreeByTwo, 10011, P(100, 11)},
+    {GameMode::ThreeByTwo, 99999, P(999, 99)},
+    {GameMode::ThreeByTwo, 45678, P(456, 78)},
+    {GameMode::ThreeByTwo, 12319, P(123, 19)},
+    {GameMode::ThreeByTwo, 10010, std::nullopt},
+    {GameMode::ThreeByTwo, 45690, std::nullopt},
+    {GameMode::ThreeByTwo, 45600, std::nullopt},
+    {GameMode::ThreeByTwo, 45609, std::nullopt},
+    {GameMode::ThreeByTwo, 9999, std::nullopt},
+    {GameMode::ThreeByTwo, 100000, std::nullopt},
 };
 
 TEST(ColumnProblemSet, EachDrawIsCutOrRejectedByItsModesRule) {
@@ -57,6 +81,26 @@ TEST(ColumnProblemSet, EachDrawIsCutOrRejectedByItsModesRule) {
         EXPECT_EQ(problem->multiplier, c.problem->multiplier);
         EXPECT_EQ(problem->product, c.problem->product);
     }
+}
+
+// Over every draw: multiplicands 100 to 999, multipliers 11 to 99 that do not end in 0, each pair
+// from exactly one draw; the products reach five digits.
+TEST(ColumnProblemSet, ThreeByTwoPosesEveryThreeByTwoDigitProblemWithoutAZeroPartialProduct) {
+    int accepted = 0;
+    int fiveDigits = 0;
+    for (int draw = 1; draw <= 100000; ++draw) {
+        const std::optional<Problem> problem = problemFromDraw(GameMode::ThreeByTwo, draw);
+        if (!problem) continue;
+        ++accepted;
+        ASSERT_GE(problem->multiplicand, 100) << draw;
+        ASSERT_LE(problem->multiplicand, 999) << draw;
+        ASSERT_GE(problem->multiplier, 11) << draw;
+        ASSERT_NE(problem->multiplier % 10, 0) << draw;
+        ASSERT_EQ(problem->product, problem->multiplicand * problem->multiplier) << draw;
+        if (problem->product >= 10000) ++fiveDigits;
+    }
+    EXPECT_EQ(accepted, 900 * 81);
+    EXPECT_GT(fiveDigits, accepted / 2);
 }
 
 TEST(ColumnProblemSet, TwoByTwoRejectsEveryDrawWithSecondDigitZero) {
@@ -80,6 +124,7 @@ const FirstProblemCase kFirstProblemCases[] = {
     {GameMode::TwoThreeByOne, {9999}, "9", "9", "9", " 9"},
     {GameMode::TwoByTwo, {1000, 1099, 1050, 2345}, "", "2", "3", "3"},
     {GameMode::TwoByTwo, {1100}, "", "1", "1", "1"},
+    {GameMode::ThreeByTwo, {10010, 45600, 9999, 99999}, "9", "9", "9", "9"},
 };
 
 TEST(ColumnProblemSet, RejectedDrawsAreDrawnAgainBeforeTheFirstProblemIsShown) {

@@ -28,7 +28,7 @@ constexpr MenuCase kMenuCases[] = {
     {kTwoByOneButton, GameMode::TwoByOne, WindowId::Form5},
     {kTwoThreeByOneButton, GameMode::TwoThreeByOne, WindowId::Form2},
     {kTwoByTwoButton, GameMode::TwoByTwo, WindowId::Form4},
-    {kThreeByTwoButton, GameMode::ThreeByTwo, Form(8)},
+    {Command(11), GameMode::ThreeByTwo, Form(8)},
 };
 
 class ProgramTest : public ::testing::Test {

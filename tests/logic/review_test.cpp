@@ -69,6 +69,24 @@ TEST_P(ColumnReview, ListsEachSidesMissedProblemsInTheOrderTheyCameOnceEach) {
     EXPECT_FALSE(board.toolkit.choose(board.form, reviewList(Side::Left), 0));
 }
 
+// Left misses A, then B, then A drawn again: A is listed once, at its first miss, though B came
+// between the two.
+TEST_P(ColumnReview, AProblemMissedAgainAfterAnotherIsListedOnce) {
+    const ReviewCase& c = GetParam();
+    const Factors a = c.problems[0];
+    board.queueProblems({a, c.problems[1], c.problems[2], c.problems[3], a});
+    ASSERT_TRUE(board.start());
+    board.answerAfterMiss();  // A, Left
+    board.answerRight();
+    board.answerAfterMiss();  // B, Left
+    board.answerRight();
+    board.answerAfterMiss();  // A, Left
+
+    ASSERT_TRUE(open());
+    EXPECT_EQ(lines(Side::Left), (Lines{c.written[0], c.written[2]}));
+    EXPECT_EQ(lines(Side::Right), Lines{kNoneMissed});
+}
+
 TEST_P(ColumnReview, ASideThatMissedNoneIsToldSoAndTheNextStartEmptiesBoth) {
     board.queueProblems(GetParam().problems);
     ASSERT_TRUE(board.start());
@@ -154,7 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReviewCase{GameMode::TwoByTwo,
                                  {{23, 33}, {45, 55}, {12, 22}, {78, 88}, {56, 66}},
                                  {"23 × 33 = 759", "45 × 55 = 2475", "12 × 22 = 264",
-                                  "78 × 88 = 6864", "56 × 66 = 3696"}}),
+                                  "78 × 88 = 6864", "56 × 66 = 3696"}},
+                      ReviewCase{GameMode::ThreeByTwo,
+                                 {{999, 99}, {100, 11}, {456, 78}, {123, 45}, {857, 39}},
+                                 {"999 × 99 = 98901", "100 × 11 = 1100", "456 × 78 = 35568",
+                                  "123 × 45 = 5535", "857 × 39 = 33423"}}),
     [](const auto& info) { return modeName(info.param.mode); });
 
 class TimesTableReview : public TimesTableFixture {

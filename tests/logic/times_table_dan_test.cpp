@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,15 @@ TEST(DanCardFill, KeepsADrawExactlyWhenItIsAProductOfTheChosenDan) {
                 << "cell " << cell;
         }
     }
+}
+
+// No 段 at all would keep no card number and pose no problem: refused at once, not drawn on for
+// ever.
+TEST(DanNone, MakesNeitherCardsNorAnOrder) {
+    ScriptedRandom random;
+    std::array<std::int32_t, kCells> cells{};
+    EXPECT_THROW(fillTimesTableCards(cells, random, DanSet{}), std::invalid_argument);
+    EXPECT_THROW(makeProblemOrder(random, DanSet{}), std::invalid_argument);
 }
 
 TEST(DanCardFill, AllNineKeepTheProductsOfTheWholeTimesTables) {

@@ -5,7 +5,6 @@
 
 #include "match/board_controls.h"
 #include "modes/times_table/times_table_controls.h"
-#include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {
@@ -46,7 +45,7 @@ TEST_F(TimesTableEntry, RightTensDigitShowsItAndAsksForTheOnes) {
     const auto before = toolkit.mark();
     ASSERT_TRUE(press(1));
     EXPECT_EQ(condensedSince(before),
-              (Journal{setsCaption(kFirstAnswerBox, "1"), setsCaption(kMessage, kPressTheOnes),
+              (Journal{setsCaption(kFirstAnswerBox, "1"), setsCaption(kMessage, kOnesPrompt),
                        shows(kFirstRedMark)}));
     EXPECT_EQ(caption(kSecondAnswerBox), "");
     EXPECT_EQ(face(), PictureId::SmilingFace);
@@ -93,7 +92,7 @@ TEST_F(TimesTableEntry, RightAnswerMarksWithChimesThenSpeaksDrawsPausesAndPresen
     EXPECT_TRUE(green(17));
     EXPECT_EQ(problemOnShow(), std::make_pair(5, 6));
     EXPECT_EQ(caption(kProblemCounter), " 2");
-    EXPECT_EQ(caption(kMessage), kPressTheTensFirst);
+    EXPECT_EQ(caption(kMessage), kTensFirstPrompt);
     EXPECT_EQ(caption(kFirstAnswerBox), "");
     EXPECT_EQ(caption(kSecondAnswerBox), "");
     EXPECT_FALSE(visible(kFirstRedMark));
@@ -107,7 +106,7 @@ TEST_F(TimesTableEntry, WrongTensDigitBuzzesShowsTheTilesAndCostsTheMark) {
     ASSERT_TRUE(press(2));
     EXPECT_EQ(
         condensedSince(before),
-        (Journal{setsCaption(kMessage, kCountTheTiles), kFigures, kBuzzer, faceFrom(kPlainFace),
+        (Journal{setsCaption(kMessage, kCountTilesPrompt), kFigures, kBuzzer, faceFrom(kPlainFace),
                  setsCaption(kFirstAnswerBox, ""), setsCaption(kSecondAnswerBox, "")}));
     EXPECT_TRUE(wholeFieldDrawn(figures(), 3, 4));
     EXPECT_EQ(face(), PictureId::PlainFace);
@@ -136,7 +135,7 @@ TEST_F(TimesTableEntry, WrongOnesDigitKeepsTheTensAndTheNextPressIsJudgedAsTheOn
     ASSERT_TRUE(press(3));
     EXPECT_EQ(
         condensedSince(before),
-        (Journal{setsCaption(kSecondAnswerBox, "3"), setsCaption(kMessage, kCountTheTiles),
+        (Journal{setsCaption(kSecondAnswerBox, "3"), setsCaption(kMessage, kCountTilesPrompt),
                  kFigures, kBuzzer, faceFrom(kPlainFace), setsCaption(kSecondAnswerBox, "")}));
     EXPECT_EQ(caption(kFirstAnswerBox), "1");
     before = toolkit.mark();
@@ -175,11 +174,11 @@ TEST_F(TimesTableEntry, OneDigitProductTakesOneRightPressAndEveryOtherDigitIsWro
         SCOPED_TRACE(digit);
         const auto before = toolkit.mark();
         ASSERT_TRUE(press(digit));
-        EXPECT_EQ(
-            condensedSince(before),
-            (Journal{setsCaption(kFirstAnswerBox, std::to_string(digit)),
-                     setsCaption(kMessage, kCountTheTiles), kFigures, kBuzzer, faceFrom(kPlainFace),
-                     setsCaption(kFirstAnswerBox, ""), setsCaption(kSecondAnswerBox, "")}));
+        EXPECT_EQ(condensedSince(before),
+                  (Journal{setsCaption(kFirstAnswerBox, std::to_string(digit)),
+                           setsCaption(kMessage, kCountTilesPrompt), kFigures, kBuzzer,
+                           faceFrom(kPlainFace), setsCaption(kFirstAnswerBox, ""),
+                           setsCaption(kSecondAnswerBox, "")}));
     }
     const auto before = toolkit.mark();
     ASSERT_TRUE(press(6));
@@ -193,7 +192,7 @@ TEST_F(TimesTableEntry, TwoTimesFiveIsAnsweredOneThenZero) {
     scriptCards(cells);
     scriptProblems({25, 11});
     start();
-    EXPECT_EQ(caption(kMessage), kPressTheTensFirst);
+    EXPECT_EQ(caption(kMessage), kTensFirstPrompt);
     ASSERT_TRUE(press(1));
     EXPECT_EQ(caption(kFirstAnswerBox), "1");
     const auto before = toolkit.mark();
@@ -236,7 +235,7 @@ TEST_F(TimesTableEntry, HintButtonShowsTheWholeFieldWithoutBuzzerOrPenalty) {
     const auto before = toolkit.mark();
     ASSERT_TRUE(pressHint());
     EXPECT_EQ(condensedSince(before),
-              (Journal{faceFrom(kPlainFace), setsCaption(kMessage, kCountTheTiles), kFigures}));
+              (Journal{faceFrom(kPlainFace), setsCaption(kMessage, kCountTilesPrompt), kFigures}));
     EXPECT_TRUE(wholeFieldDrawn(figures(), 3, 4));
     EXPECT_EQ(face(), PictureId::PlainFace);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,12 @@
 namespace mirupot::testing {
 
 inline constexpr WindowId kForm7 = WindowId::Form7;
+
+// What Text5 says in the times-table window, as the pupil reads it.
+inline constexpr std::string_view kCountTilesPrompt = "  タイルを かぞえましょう！";
+inline constexpr std::string_view kAnswerPrompt = "      答えを おしてね。";
+inline constexpr std::string_view kTensFirstPrompt = "  まず，十の くらいの かずを おしてね！";
+inline constexpr std::string_view kOnesPrompt = "  一の くらいの かずを おしてね。";
 
 // Form7 loaded and shown, its events wired to the toolkit as the program wires them.
 struct Form7Bench {

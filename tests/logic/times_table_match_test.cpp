@@ -8,7 +8,6 @@
 #include "match/board_controls.h"
 #include "match/texts.h"
 #include "modes/times_table/times_table_controls.h"
-#include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {

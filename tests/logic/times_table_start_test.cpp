@@ -5,7 +5,6 @@
 
 #include "match/board_controls.h"
 #include "modes/times_table/times_table_controls.h"
-#include "modes/times_table/times_table_texts.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {
@@ -42,7 +41,7 @@ TEST_F(TimesTableStart, ChimesFirstThenResetsDealsAndPresentsTheFirstProblem) {
     EXPECT_EQ(caption(kFirstAnswerBox), "");
     EXPECT_EQ(caption(kSecondAnswerBox), "");
     EXPECT_EQ(caption(kProblemCounter), " 1");
-    EXPECT_EQ(caption(kMessage), kPressTheTensFirst);
+    EXPECT_EQ(caption(kMessage), kTensFirstPrompt);
     EXPECT_EQ(face(), PictureId::SmilingFace);
     EXPECT_FALSE(visible(kFirstRedMark));
     EXPECT_FALSE(visible(kSecondRedMark));
@@ -72,10 +71,10 @@ TEST_P(TimesTablePrompt, OneDigitProductsAskForTheAnswerTwoDigitOnesForTheTensFi
 }
 
 INSTANTIATE_TEST_SUITE_P(TimesTableProblems, TimesTablePrompt,
-                         ::testing::Values(PromptCase{19, kPressTheAnswer},
-                                           PromptCase{33, kPressTheAnswer},
-                                           PromptCase{25, kPressTheTensFirst},
-                                           PromptCase{99, kPressTheTensFirst}));
+                         ::testing::Values(PromptCase{19, kAnswerPrompt},
+                                           PromptCase{33, kAnswerPrompt},
+                                           PromptCase{25, kTensFirstPrompt},
+                                           PromptCase{99, kTensFirstPrompt}));
 
 TEST_F(TimesTableStart, StartingAgainMidMatchDiscardsIt) {
     std::vector<int> cells(32, 49);

@@ -23,11 +23,14 @@ struct Heard {
     QString name;
     QString description;
     QString value;
+    QString text;  // what Orca's flat review reads
 };
 
 Heard heard(QAccessibleInterface& node) {
+    QAccessibleTextInterface* text = node.textInterface();
     return {node.text(QAccessible::Name), node.text(QAccessible::Description),
-            node.text(QAccessible::Value)};
+            node.text(QAccessible::Value),
+            text != nullptr ? text->text(0, text->characterCount()) : QString()};
 }
 
 // Every control a screen reader reaches from the window, by its object name ("Label17").
@@ -61,11 +64,11 @@ TEST_F(AccessibilityTest, EveryControlIsHeardByTheNameInTheTable) {
     QFile file(QStringLiteral(MIRUPOT_SOURCE_DIR "/tests/screen_reader_names.json"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
     const QJsonObject table = QJsonDocument::fromJson(file.readAll()).object();
-    ASSERT_EQ(table.size(), 6);
+    ASSERT_EQ(static_cast<std::size_t>(table.size()), windowLayouts().size());
     const QRegularExpression controlName(
         QStringLiteral("^(Label|Image|Command|Text|Picture|Line|List|Panel)\\d+$"));
-    for (const WindowId window : {WindowId::Form1, WindowId::Form7, WindowId::Form5,
-                                  WindowId::Form2, WindowId::Form4, Form(8)}) {
+    for (const WindowLayout& layout : windowLayouts()) {
+        const WindowId window = layout.id;
         const QString form = QString::fromStdString(windowName(window));
         SCOPED_TRACE(form.toStdString());
         const QJsonObject names = table.value(form).toObject();
@@ -97,6 +100,7 @@ TEST_F(AccessibilityTest, NamedControlsTellWhatTheyShowNow) {
     const auto found = reachable(WindowId::Form5);
     EXPECT_EQ(found.at("Label17").description, QString(" 24"));
     EXPECT_EQ(found.at("Label35").description, QString("7"));
+    EXPECT_EQ(found.at("Label35").text, QString("7"));
     EXPECT_EQ(found.at("Text6").value, QString(" 2"));
     EXPECT_EQ(found.at("Text5").value, QString("  十の くらいの かずを おしてね。"));
     // An unnamed label is heard by its text.
@@ -111,11 +115,15 @@ TEST_F(AccessibilityTest, AMarkedCellIsHeardAsMarkedUntilItsColourGoes) {
     auto found = reachable(WindowId::Form5);
     EXPECT_EQ(found.at("Label3").description, QString(" 24 まる"));
     EXPECT_EQ(found.at("Label4").description, QString(" 24"));
+    // Orca never speaks a label's description: it reads the label's text.
+    EXPECT_EQ(found.at("Label3").text, QString(" 24 まる"));
+    EXPECT_EQ(found.at("Label4").text, QString(" 24"));
     // The mark stays with the cell while its number changes, and goes with its colour.
     toolkit.setCaption(WindowId::Form5, cardCell(3), " 30");
     EXPECT_EQ(reachable(WindowId::Form5).at("Label3").description, QString(" 30 まる"));
     toolkit.setBackColor(WindowId::Form5, cardCell(3), colours::LightGreen);
     EXPECT_EQ(reachable(WindowId::Form5).at("Label3").description, QString(" 30"));
+    EXPECT_EQ(reachable(WindowId::Form5).at("Label3").text, QString(" 30"));
 }
 
 TEST_F(AccessibilityTest, TheWinTextIsANotificationThatNamesTheWinner) {

@@ -25,7 +25,7 @@ namespace mirupot::testing {
 namespace {
 
 constexpr std::array kModes{GameMode::TimesTable, GameMode::TwoByOne, GameMode::TwoThreeByOne,
-                            GameMode::TwoByTwo};
+                            GameMode::TwoByTwo, GameMode::ThreeByTwo};
 
 const QColor kOpenCell(0x80, 0xFF, 0x80);
 const QColor kMarkedCell(0xFF, 0x00, 0x00);

@@ -1,14 +1,17 @@
 // Plays WAV files through QtSoundPlayer on whatever audio output the environment offers and
 // prints how long each play took, one "name value" line each, for tests/e2e/sound_real_device.sh.
 //
-//   sound_probe [--no-preload] [--click] [--sync-only] [--async-first MS] FILE...
+//   sound_probe [--no-preload] [--settle MS] [--click] [--sync-only] [--async-first MS] FILE...
 //
+// Plays once the files are preloaded and MS milliseconds more have passed (300 unless given).
 // Each file is played once synchronously, then the first once asynchronously (not with
 // --sync-only, which leaves only the synchronous plays to be heard). --async-first plays the
 // first file asynchronously instead, and the others MS milliseconds later, then lives on for
 // two seconds.
 // --click has xdotool click on the probe's window while a synchronous play of the first file runs,
 // and reports when the click was sent and when the window received it.
+// Each stream the player made is reported too, by the sound server's own account, as it is
+// released (stream_account.cpp), and "sync_at" gives when each synchronous play began.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +27,7 @@
 #include <vector>
 
 #include "platform/qt/qt_sound_player.h"
+#include "tests/sound_probe/stream_account.h"
 
 namespace {
 
@@ -58,10 +62,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     runClock.start();
+    mirupot::probe::msSinceStart();
     bool preload = true;
     bool click = false;
     bool syncOnly = false;
     int asyncFirstMs = -1;
+    int settleMs = 300;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -71,6 +77,8 @@ int main(int argc, char** argv) {
             click = true;
         } else if (arg == "--sync-only") {
             syncOnly = true;
+        } else if (arg == "--settle" && i + 1 < argc) {
+            settleMs = std::atoi(argv[++i]);
         } else if (arg == "--async-first" && i + 1 < argc) {
             asyncFirstMs = std::atoi(argv[++i]);
         } else {
@@ -95,7 +103,7 @@ int main(int argc, char** argv) {
         clock.restart();
         player.preload(files);
         std::printf("preload_all_ms %lld\n", static_cast<long long>(clock.elapsed()));
-        runEventsFor(300);
+        runEventsFor(settleMs);
     }
 
     std::size_t first = 0;
@@ -106,6 +114,7 @@ int main(int argc, char** argv) {
         first = 1;
     }
     for (std::size_t i = first; i < files.size(); ++i) {
+        std::printf("sync_at %zu %.1f\n", i, mirupot::probe::msSinceStart());
         std::printf("sync_ms %zu %lld\n", i,
                     static_cast<long long>(msToPlay(player, files[i], mirupot::PlayMode::Sync)));
     }

@@ -5,7 +5,7 @@ import {readFileSync} from 'node:fs';
 
 import {accessibleNode} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {BINGO_TEXT, clickMenu, control, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
+import {BINGO_TEXT, clickMenu, control, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -222,7 +222,7 @@ gameTest(
     {routes: [SHORT_SOUNDS], timeout: 300000}, async (session) => {
         const {page} = session;
         const heard = {Form1: await heardControls(page, 'Form1')};
-        for (const form of ['Form7', 'Form5', 'Form2', 'Form4', 'Form8']) {
+        for (const form of Object.keys(MENU_BUTTON)) {
             const seen = {};
             const note = async () => Object.assign(seen, await heardControls(page, form));
             await openWindow(page, form);

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 
 import {axeViolations} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, digitsOf, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
+import {clickMenu, digitsOf, MENU_BUTTON, openWindow, playToEnd, pressDigits, readBoard, RED, startMatch, waitIdle, win} from './support/game.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -15,7 +15,7 @@ async function assertClean(page, where) { assert.deepEqual(await axeViolations(p
 gameTest(env, 'The menu and each game window before a match', {}, async ({page}) => {
     await waitIdle(page);
     await assertClean(page, 'Form1');
-    for (const form of ['Form7', 'Form5', 'Form2', 'Form4', 'Form8']) {
+    for (const form of Object.keys(MENU_BUTTON)) {
         await openWindow(page, form);
         await waitIdle(page);
         await assertClean(page, form);

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, openWindow, startMatch, waitIdle, win} from './support/game.mjs';
+import {clickMenu, control, MENU_BUTTON, openWindow, startMatch, waitIdle, win} from './support/game.mjs';
 
 const env = siteAndBrowser();
 
@@ -352,7 +352,7 @@ gameTest(
             assert.ok(boxes.length > 0, `${form}: no ${selector}`);
         };
         await onScreen('Form1', 'nav.menubar > button');
-        for (const form of ['Form7', 'Form5', 'Form2', 'Form4', 'Form8']) {
+        for (const form of Object.keys(MENU_BUTTON)) {
             await openWindow(page, form);
             await waitIdle(page);
             await onScreen(form, 'nav.menubar > button, nav.menubar > .dropdown-host > button');

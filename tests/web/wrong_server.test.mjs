@@ -50,6 +50,13 @@ const CASES = [
         why: 'mirupot.js を サーバーから 読み込めませんでした。',
     },
     {
+        // The page's own code: without it the program must not start either.
+        name: 'page.js missing',
+        answer: (path) =>
+            path === '/page.js' && {status: 404, type: 'text/plain', body: 'not found'},
+        why: 'page.js を サーバーから 読み込めませんでした。',
+    },
+    {
         name: 'a policy without \'wasm-unsafe-eval\'',
         headers: {'Content-Security-Policy': 'default-src \'self\'; script-src \'self\''},
         why: /^mirupot\.wasm を 実行できませんでした（.*(eval|WebAssembly).*）。$/,

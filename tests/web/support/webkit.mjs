@@ -3,8 +3,8 @@
 // at viewport coordinates. WebDriver hears no console and no requests: the page's journal waits
 // in a buffer (the server puts the journal script first into the page) and is collected every
 // few milliseconds.
-import {spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {spawn, spawnSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readFileSync, realpathSync, rmSync, writeFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
@@ -77,12 +77,67 @@ image {
 }
 `;
 
-// A home of its own for the browser: its settings, and nothing it keeps left behind.
+// A home of its own for the browser: its settings, its runtime folder, and nothing it keeps
+// left behind.
 function privateHome() {
-    const home = mkdtempSync(join(tmpdir(), 'mirupot-webkit-'));
+    const home = realpathSync(mkdtempSync(join(tmpdir(), 'mirupot-webkit-')));
     mkdirSync(join(home, 'config', 'gtk-3.0'), {recursive: true});
     writeFileSync(join(home, 'config', 'gtk-3.0', 'gtk.css'), GTK_CSS);
+    mkdirSync(join(home, 'runtime'), {mode: 0o700});
     return home;
+}
+
+// What the browser, and the services it has started on its bus, take from their environment.
+function environmentOf(display, home) {
+    return {
+        ...process.env,
+        DISPLAY: display,
+        XDG_CONFIG_HOME: join(home, 'config'),
+        XDG_DATA_HOME: join(home, 'data'),
+        XDG_CACHE_HOME: join(home, 'cache'),
+        XDG_RUNTIME_DIR: join(home, 'runtime'),
+        DBUS_SESSION_BUS_ADDRESS: `unix:path=${join(home, 'runtime', 'bus')}`,
+    };
+}
+
+// A session bus of the browser's own, as on a desktop. WebKitGTK starts services through it (on
+// a machine with xdg-desktop-portal, the document portal, which mounts a FUSE file system at
+// $XDG_RUNTIME_DIR/doc): so they run in the browser's home, not in a desktop session's or on a
+// bus launched for the display, and end with the bus.
+async function startSessionBus(display, home) {
+    const env = environmentOf(display, home);
+    const bus = spawn(
+        'dbus-daemon',
+        ['--session', '--nofork', '--print-address=1', `--address=${env.DBUS_SESSION_BUS_ADDRESS}`],
+        {env, stdio: ['ignore', 'pipe', 'ignore']});
+    const ended = new Promise((done) => bus.once('exit', done));
+    // Listening once it has said where.
+    await new Promise((done, fail) => {
+        let text = '';
+        bus.stdout.on('data', (chunk) => {
+            text += chunk;
+            if (text.includes('\n')) done();
+        });
+        bus.once('exit', (code) => fail(new Error(`dbus-daemon exited (${code})`)));
+    });
+    const stop = stopOnExit(bus);
+    return {
+        stop: async () => {
+            stop();
+            await ended;
+        }
+    };
+}
+
+// Takes down what the browser's services mounted in its home. Lazily: one still on its way out
+// may hold its mount a moment longer.
+function unmountUnder(home) {
+    const points = readFileSync('/proc/self/mountinfo', 'utf8')
+                       .split('\n')
+                       .map((line) => line.split(' ')[4])
+                       .filter((point) => point && point.startsWith(`${home}/`));
+    for (const point of points.reverse())
+        spawnSync('fusermount', ['-u', '-z', point], {stdio: 'ignore'});
 }
 
 // One WebKitWebDriver holds one session at a time; each device scale has its own (GTK takes
@@ -91,12 +146,8 @@ async function startDriver(display, scale, home) {
     const port = await freePort();
     const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`, '--host=127.0.0.1'], {
         env: {
-            ...process.env,
-            DISPLAY: display,
+            ...environmentOf(display, home),
             GDK_SCALE: String(scale),
-            XDG_CONFIG_HOME: join(home, 'config'),
-            XDG_DATA_HOME: join(home, 'data'),
-            XDG_CACHE_HOME: join(home, 'cache'),
         },
         stdio: 'ignore',
     });
@@ -387,12 +438,17 @@ class WebKitPage extends Page {
 }
 
 export class WebKitBrowser {
-    static async launch() { return new WebKitBrowser(await startXvfb()); }
+    static async launch() {
+        const xvfb = await startXvfb();
+        const home = privateHome();
+        return new WebKitBrowser(xvfb, home, await startSessionBus(xvfb.display, home));
+    }
 
-    constructor(xvfb) {
+    constructor(xvfb, home, bus) {
         this.hearsNoConsole = true;
         this.xvfb = xvfb;
-        this.home = privateHome();
+        this.home = home;
+        this.bus = bus;
         this.drivers = new Map();
         this.sessions = new Set();
     }
@@ -463,7 +519,9 @@ export class WebKitBrowser {
     async close() {
         await Promise.all([...this.sessions].map((session) => session.end().catch(() => {})));
         for (const driver of this.drivers.values()) (await driver).stop();
+        await this.bus.stop();
         this.xvfb.stop();
+        unmountUnder(this.home);
         rmSync(this.home, {recursive: true, force: true});
     }
 }

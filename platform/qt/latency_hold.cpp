@@ -1,0 +1,26 @@
+#include "platform/qt/latency_hold.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <cstdint>
+
+#include "platform/qt/sink_playback.h"
+
+namespace mirupot {
+
+QAudioSink* holdLowLatency(const QAudioDevice& device, QObject* parent) {
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    auto* sink = new QAudioSink(device, format, parent);
+    sink->setBufferSize(
+        format.bytesForDuration(std::int64_t{SinkPlayback::kTargetLengthMs} * 1000));
+    sink->start();
+    // Paused: Qt's sink stops ticking too.
+    sink->suspend();
+    return sink;
+}
+
+}  // namespace mirupot
