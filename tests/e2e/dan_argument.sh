@@ -25,7 +25,7 @@ refused() {
     local first
     first=$(head -n 1 "$work/err")
     [[ $first == "mirupot: "*"$reason"* ]] || fail "mirupot $* did not say \"$reason\": $first"
-    grep -qF 'usage: mirupot [--dan DIGITS]' "$work/err" || fail "mirupot $* printed no usage"
+    grep -qF 'usage: mirupot [--mode KIND] [--dan DIGITS]' "$work/err" || fail "mirupot $* printed no usage"
     [ ! -s "$work/out" ] || fail "mirupot $* wrote to stdout: $(cat "$work/out")"
     [ -z "$(visible 'VER1\.0')" ] || fail "mirupot $* left a window"
     echo "refused: mirupot $*"

@@ -8,6 +8,7 @@ import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
+import {axeViolations} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
 import {clickMenu, control, MENU_BUTTON, openGame, showMenu, waitIdle, win} from './support/game.mjs';
 
@@ -172,8 +173,12 @@ gameTest(
         assert.deepEqual(panel.disabled, ['レベル']);
         const [dialog] = await page.roles('body', 'dialog', 'じゅぎょうの リンク');
         assert.ok(dialog, 'a dialog named by its heading');
-        const [code] = await page.roles(PANEL, 'img', panel.link);
-        assert.ok(code, 'the code is an image named by the link');
+        // The code is an image named by its link (WebKit's WebDriver says "image" for img).
+        const code = await page.accessible(`${PANEL} .lesson-qr`);
+        assert.ok(['img', 'image'].includes(code.role), code.role);
+        assert.equal(code.name, panel.link);
+
+        assert.deepEqual(await axeViolations(page), [], 'axe, the panel open');
 
         // Tab goes round inside it, forwards and back.
         const seen = new Set();
@@ -202,6 +207,7 @@ gameTest(
         await choose(page, '２位数×２位数');
         panel = await readPanel(page);
         assert.deepEqual(panel.disabled, ['だん'], 'the 段 are for the times tables only');
+        assert.deepEqual(await axeViolations(page), [], 'axe, a group out of use');
         await choose(page, 'レベル１・・ヒントをつける');
         await choose(page, 'コンピューター（やさしい）');
         panel = await readPanel(page);
@@ -328,7 +334,7 @@ for (const [name, width, height, scale] of [
 }
 
 gameTest(
-    env, 'Full screen with the panel open: the code stays in front, larger', {},
+    env, 'Full screen with the panel open: the code stays in front, no smaller', {},
     async (session) => {
         const {page} = session;
         await openPanel(page);
