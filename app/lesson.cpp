@@ -9,6 +9,26 @@ namespace mirupot {
 
 namespace {
 
+struct SettingRow {
+    LessonSetting setting;
+    std::string_view name;
+    std::string_view otherwise;  // what the game does without it
+};
+constexpr std::array kSettingRows{
+    SettingRow{LessonSetting::Mode, "mode", "the menu opens"},
+    SettingRow{LessonSetting::Dan, "dan", "all nine are played"},
+    SettingRow{LessonSetting::Level, "level", "the partial products start hidden (レベル２)"},
+    SettingRow{LessonSetting::Vs, "vs", "two pupils play"},
+};
+constexpr bool settingRowsInOrder() {
+    if (kSettingRows.size() != kLessonSettings.size()) return false;
+    for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
+        if (kSettingRows[i].setting != kLessonSettings[i]) return false;
+    }
+    return true;
+}
+static_assert(settingRowsInOrder(), "kSettingRows holds one row per setting, in the enum's order");
+
 struct OpponentName {
     Opponent opponent;
     std::string_view name;
@@ -117,13 +137,15 @@ std::vector<Part> partsOf(std::string_view text) {
     return parts;
 }
 
-std::string joinedNames() {
-    std::string names;
-    for (const LessonSetting setting : kLessonSettings) {
-        if (!names.empty()) names += setting == kLessonSettings.back() ? " and " : ", ";
-        names += nameOf(setting);
+// "a, b and c": each row's name, the last after `last`.
+template <typename Rows, typename Name>
+std::string listed(const Rows& rows, Name nameOfRow, std::string_view last) {
+    std::string text;
+    for (auto row = rows.begin(); row != rows.end(); ++row) {
+        if (row != rows.begin()) text += row + 1 == rows.end() ? last : ", ";
+        text += nameOfRow(*row);
     }
-    return names;
+    return text;
 }
 
 std::string line(std::string_view what, std::string_view why) {
@@ -143,17 +165,7 @@ std::string valueLine(const Part& part) {
 }  // namespace
 
 std::string_view nameOf(LessonSetting setting) {
-    switch (setting) {
-        case LessonSetting::Mode:
-            return "mode";
-        case LessonSetting::Dan:
-            return "dan";
-        case LessonSetting::Level:
-            return "level";
-        case LessonSetting::Vs:
-            return "vs";
-    }
-    return {};
+    return kSettingRows[static_cast<std::size_t>(setting)].name;
 }
 
 std::optional<LessonSetting> settingNamed(std::string_view name) {
@@ -165,41 +177,23 @@ std::optional<LessonSetting> settingNamed(std::string_view name) {
 }
 
 std::string valuesOf(LessonSetting setting) {
-    const auto listed = [](auto begin, auto end, auto nameOfRow) {
-        std::string text;
-        for (auto row = begin; row != end; ++row) {
-            if (row != begin) text += row + 1 == end ? " or " : ", ";
-            text += nameOfRow(*row);
-        }
-        return text;
-    };
     switch (setting) {
         case LessonSetting::Mode:
-            return listed(kMatchKinds.begin(), kMatchKinds.end(),
-                          [](const MatchKind& kind) { return kind.linkName; });
+            return listed(
+                kMatchKinds, [](const MatchKind& kind) { return kind.linkName; }, " or ");
         case LessonSetting::Dan:
             return "digits 1 to 9, optionally separated by commas";
         case LessonSetting::Level:
             return "1 or 2";
         case LessonSetting::Vs:
-            return listed(kOpponentNames.begin(), kOpponentNames.end(),
-                          [](const OpponentName& row) { return row.name; });
+            return listed(
+                kOpponentNames, [](const OpponentName& row) { return row.name; }, " or ");
     }
     return {};
 }
 
 std::string_view defaultOf(LessonSetting setting) {
-    switch (setting) {
-        case LessonSetting::Mode:
-            return "the menu opens";
-        case LessonSetting::Dan:
-            return "all nine are played";
-        case LessonSetting::Level:
-            return "the partial products start hidden (レベル２)";
-        case LessonSetting::Vs:
-            return "two pupils play";
-    }
-    return {};
+    return kSettingRows[static_cast<std::size_t>(setting)].otherwise;
 }
 
 bool readSetting(Lesson& lesson, LessonSetting setting, std::string_view value) {
@@ -251,7 +245,11 @@ LessonReading readLesson(std::string_view text) {
     std::array<bool, kLessonSettings.size()> told{};
     for (const Part& part : parts) {
         if (!part.setting) {
-            ignore(line(shown(part.raw), "a lesson's address takes " + joinedNames()));
+            ignore(line(
+                shown(part.raw),
+                "a lesson's address takes " +
+                    listed(
+                        kSettingRows, [](const SettingRow& row) { return row.name; }, " and ")));
             continue;
         }
         const auto index = static_cast<std::size_t>(*part.setting);
@@ -259,9 +257,9 @@ LessonReading readLesson(std::string_view text) {
             if (told[index]) continue;
             told[index] = true;
             const std::string_view name = nameOf(*part.setting);
-            ignore(line("?" + std::string(name) + "= given " + std::to_string(given[index]) +
-                            " times",
-                        "give it once; " + std::string(defaultOf(*part.setting))));
+            ignore(
+                line("?" + std::string(name) + "= given " + std::to_string(given[index]) + " times",
+                     "give it once; " + std::string(defaultOf(*part.setting))));
         } else if (!readSetting(reading.lesson, *part.setting, part.value)) {
             ignore(valueLine(part));
         }

@@ -113,8 +113,8 @@ std::vector<ChoiceGroupSpec> choiceGroups() {
     groups.push_back(std::move(kinds));
 
     const WindowId times = kindOf(GameMode::TimesTable).window;
-    ChoiceGroupSpec dans{ChoiceGroup::Dan, plainCaption(menuCaption(times, MenuItem::DAN)),
-                         kDanBits, true, {}};
+    ChoiceGroupSpec dans{
+        ChoiceGroup::Dan, plainCaption(menuCaption(times, MenuItem::DAN)), kDanBits, true, {}};
     for (int dan = DanSet::kFirst; dan <= DanSet::kLast; ++dan)
         dans.choices.push_back({std::string(menuCaption(times, danItem(dan))), danBit(dan)});
     dans.allCaption = menuCaption(times, MenuItem::ZENBU);
@@ -128,11 +128,11 @@ std::vector<ChoiceGroupSpec> choiceGroups() {
                       {{std::string(menuCaption(levels, MenuItem::L1)), kLevelBits},
                        {std::string(menuCaption(levels, MenuItem::L2)), 0}}});
 
-    ChoiceGroupSpec opponents{ChoiceGroup::Opponent, std::string(kOpponentsLegend), kOpponentBits,
-                              false, {}};
+    ChoiceGroupSpec opponents{
+        ChoiceGroup::Opponent, std::string(kOpponentsLegend), kOpponentBits, false, {}};
     for (const Opponent opponent : kOpponents) {
-        opponents.choices.push_back({std::string(opponentCaption(opponent)),
-                                     static_cast<int>(opponent) << kOpponentShift});
+        opponents.choices.push_back(
+            {std::string(opponentCaption(opponent)), static_cast<int>(opponent) << kOpponentShift});
     }
     groups.push_back(std::move(opponents));
     return groups;

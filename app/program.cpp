@@ -62,8 +62,8 @@ void Program::open(GameMode mode) {
     toolkit_.cls(WindowId::Form1);
     auto& window = windows_[static_cast<std::size_t>(mode)];
     if (!window) {
-        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_},
-                                options_);
+        window =
+            makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_}, options_);
         toolkit_.build(window->window());
         toolkit_.setEvents(window->window(), window.get());
         window->Load();

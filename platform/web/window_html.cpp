@@ -208,7 +208,8 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
     openControl(out, "div", classes, spec);
     // The colour it starts with, so that the page can leave alone one set again unchanged (each
     // setting restyles the label).
-    if (!spec.transparent) appendAttribute(out, "data-back", cssColour(spec.back.value_or(layout.back)));
+    if (!spec.transparent)
+        appendAttribute(out, "data-back", cssColour(spec.back.value_or(layout.back)));
     if (spec.heading) {
         out += " role=\"heading\" aria-level=\"2\"";
         appendAttribute(out, "id", elementId(layout, spec.control));

@@ -17,26 +17,6 @@ trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null
 start_window_manager
 
-usage='usage: mirupot [--mode KIND] [--dan DIGITS] [--level 1|2] [--vs OPPONENT]'
-
-# refused <reason> <argument...>
-refused() {
-    local reason=$1
-    shift
-    timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
-    local status=$?
-    [ "$status" -eq 2 ] || fail "mirupot $* ended with status $status, not 2"
-    local first
-    first=$(head -n 1 "$work/err")
-    [ "$first" = "mirupot: $reason" ] || fail "mirupot $* did not say \"$reason\": $first"
-    grep -qF -- "$usage" "$work/err" || fail "mirupot $* printed no usage"
-    grep -qF -- '--vs OPPONENT  the computer plays the bear: auto, easy, normal or strong' \
-        "$work/err" || fail "mirupot $* did not explain --vs"
-    [ ! -s "$work/out" ] || fail "mirupot $* wrote to stdout: $(cat "$work/out")"
-    [ -z "$(visible 'VER1\.0')" ] || fail "mirupot $* left a window"
-    echo "refused: mirupot $*"
-}
-
 refused '--mode takes times, 2x1, 23x1, 2x2 or 3x2, not "4x4"' --mode 4x4
 refused '--mode takes times, 2x1, 23x1, 2x2 or 3x2, not ""' --mode=
 refused '--mode needs times, 2x1, 23x1, 2x2 or 3x2' --mode
@@ -62,17 +42,7 @@ lesson() {
     done
     [ -z "$(visible "$title")" ] || fail "mirupot $*: もどる did not hide $title"
     [ -n "$(visible 'VER1\.0')" ] || fail "mirupot $*: もどる left no menu"
-    xdotool windowactivate --sync "$(visible 'VER1\.0')" 2>/dev/null
-    xdotool key --clearmodifiers alt+x
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "mirupot $* did not end on おわる"
-    wait "$pid"
-    local status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "mirupot $* ended with status $status: $(cat "$work/err")"
+    ends_on_owaru "mirupot $*"
     echo "lesson: mirupot $* opened $title over the menu"
 }
 

@@ -70,7 +70,10 @@ TEST(LessonAddress, ReadsEachSettingAndAnyMixOfThem) {
          {.dans = dansOf({7}), .opponent = Opponent::Strong, .mode = GameMode::TimesTable}},
         // In any order; a level for the kinds with partial products, whatever the window.
         {"?vs=easy&level=1&dan=9&mode=2x1",
-         {.dans = dansOf({9}), .opponent = Opponent::Easy, .mode = GameMode::TwoByOne, .level = kOne}},
+         {.dans = dansOf({9}),
+          .opponent = Opponent::Easy,
+          .mode = GameMode::TwoByOne,
+          .level = kOne}},
         {"?mode=2x2&level=1", {.mode = GameMode::TwoByTwo, .level = kOne}},
         // Empty parts, as a link pasted together may have.
         {"?&&mode=times&", {.mode = GameMode::TimesTable}},

@@ -25,10 +25,12 @@ async function frontWindow(page) {
         const section = document.querySelector('section.window.front');
         return {
             form: section?.dataset.window ?? null,
-            checked: [...(section?.querySelectorAll('nav.menubar [aria-checked="true"]') ?? [])].map(
-                (item) => item.dataset.menu),
-            captions: [...(section?.querySelectorAll('nav.menubar [aria-checked="true"]') ?? [])].map(
-                (item) => item.textContent),
+            checked:
+                [...(section?.querySelectorAll('nav.menubar [aria-checked="true"]') ?? [])].map(
+                    (item) => item.dataset.menu),
+            captions:
+                [...(section?.querySelectorAll('nav.menubar [aria-checked="true"]') ?? [])].map(
+                    (item) => item.textContent),
         };
     });
 }
@@ -47,7 +49,8 @@ async function readPanel(page) {
             link: d.querySelector('.lesson-link').textContent,
             codeName: d.querySelector('.lesson-qr').getAttribute('aria-label'),
             checked: [...d.querySelectorAll('input:checked')].map(caption),
-            disabled: [...d.querySelectorAll('fieldset:disabled > legend')].map((l) => l.textContent),
+            disabled:
+                [...d.querySelectorAll('fieldset:disabled > legend')].map((l) => l.textContent),
             said: d.querySelector('.lesson-said').textContent,
             focus: d.contains(document.activeElement) ?
                 (document.activeElement.closest('label')?.textContent ??
@@ -119,7 +122,10 @@ gameTest(
                  ['?dan=2345', 'Form1', [], 0],
                  // Typed with the input method on.
                  ['?mode=２ｘ１', 'Form5', [], 0],
-                 ['?mode=%EF%BD%94%EF%BD%89%EF%BD%8D%EF%BD%85%EF%BD%93&dan=７', 'Form7', ['DAN7'], 0],
+                 [
+                     '?mode=%EF%BD%94%EF%BD%89%EF%BD%8D%EF%BD%85%EF%BD%93&dan=７', 'Form7',
+                     ['DAN7'], 0
+                 ],
                  ['?mode=4x4&dan=7', 'Form1', [], 1],
                  ['?mode=times&dan=0&vs=hard&level=9', 'Form7', [], 3],
                  ['?mode=times&mode=2x1', 'Form1', [], 1],
@@ -136,13 +142,17 @@ gameTest(
             assert.equal(front.form, form, what);
             if (form === 'Form7') {
                 const dans = front.checked.filter((item) => item.startsWith('DAN'));
-                assert.deepEqual(dans, checked.length ? checked : [1, 2, 3, 4, 5, 6, 7, 8, 9].map((d) => `DAN${d}`), what);
+                assert.deepEqual(
+                    dans,
+                    checked.length ? checked : [1, 2, 3, 4, 5, 6, 7, 8, 9].map((d) => `DAN${d}`),
+                    what);
             }
             const said = warnings(journal);
             assert.equal(said.length, lines === 11 ? 10 : lines, `${what}: ${said.join('\n')}`);
             for (const line of said) assert.ok(line.length < 300, line);
             if (lines === 11)
-                assert.ok(journal.includes('mirupot: 2990 more settings of the address are ignored'));
+                assert.ok(
+                    journal.includes('mirupot: 2990 more settings of the address are ignored'));
         }
         // The level is the window's own: the partial products show from the first problem.
         await openAt(session, '?mode=2x2&level=1');
@@ -151,8 +161,11 @@ gameTest(
         await waitIdle(page);
         const partials = await page.evaluate(
             () => ['Label43', 'Label44', 'Label45', 'Label46', 'Label47', 'Label48']
-                      .map((name) => document.querySelector(
-                          `section[data-window="Form4"] [data-control="${name}"]`).textContent)
+                      .map(
+                          (name) => document
+                                        .querySelector(
+                                            `section[data-window="Form4"] [data-control="${name}"]`)
+                                        .textContent)
                       .join(''));
         assert.notEqual(partials.trim(), '');
     });
@@ -194,13 +207,15 @@ gameTest(
         // Esc closes it, the focus back on its menu item.
         await page.press('Escape');
         assert.equal((await readPanel(page)).open, false);
-        assert.equal(await page.evaluate(() => document.activeElement.dataset.menu ?? null), 'SENSEI');
+        assert.equal(
+            await page.evaluate(() => document.activeElement.dataset.menu ?? null), 'SENSEI');
         // The game's keys are the game's again.
         await page.press('Alt+KeyT');
         await page.waitFor(`${PANEL} .lesson-link`, {state: 'visible'});
         await page.click(`${PANEL} .lesson-close`);
         assert.equal((await readPanel(page)).open, false);
-        assert.equal(await page.evaluate(() => document.activeElement.dataset.menu ?? null), 'SENSEI');
+        assert.equal(
+            await page.evaluate(() => document.activeElement.dataset.menu ?? null), 'SENSEI');
 
         // By the mouse: a lesson of two-digit × two-digit at レベル１ against the computer.
         await openPanel(page);
@@ -215,17 +230,22 @@ gameTest(
         assert.equal(panel.codeName, panel.link);
         // The 段: one stays checked, ぜんぶ checks all nine, and the link says only what differs.
         await choose(page, 'かけ算　九九');
-        for (const dan of ['１のだん', '２のだん', '３のだん', '４のだん', '５のだん', '６のだん', '８のだん', '９のだん'])
+        for (const dan
+                 of ['１のだん', '２のだん', '３のだん', '４のだん', '５のだん', '６のだん',
+                     '８のだん', '９のだん'])
             await choose(page, dan);
         panel = await readPanel(page);
         assert.equal(panel.link, `${url}?mode=times&dan=7&vs=easy`);
         await choose(page, '７のだん');
-        assert.equal((await readPanel(page)).link, `${url}?mode=times&dan=7&vs=easy`, 'the last 段 stays');
+        assert.equal(
+            (await readPanel(page)).link, `${url}?mode=times&dan=7&vs=easy`, 'the last 段 stays');
         await choose(page, 'ぜんぶ');
         assert.equal((await readPanel(page)).link, `${url}?mode=times&vs=easy`);
         await choose(page, '３のだん');
         await choose(page, 'ぜんぶ');
-        for (const dan of ['１のだん', '２のだん', '４のだん', '５のだん', '６のだん', '７のだん', '８のだん', '９のだん'])
+        for (const dan
+                 of ['１のだん', '２のだん', '４のだん', '５のだん', '６のだん', '７のだん',
+                     '８のだん', '９のだん'])
             await choose(page, dan);
         await choose(page, 'コンピューター（つよい）');
         const link = (await readPanel(page)).link;
@@ -242,30 +262,31 @@ gameTest(
         await openPanel(page);
         panel = await readPanel(page);
         assert.equal(panel.link, link);
-        assert.deepEqual(panel.checked, ['かけ算　九九', '３のだん', 'レベル２・・ヒントを無しにする', 'コンピューター（つよい）']);
+        assert.deepEqual(panel.checked, [
+            'かけ算　九九', '３のだん', 'レベル２・・ヒントを無しにする', 'コンピューター（つよい）'
+        ]);
     });
 
-gameTest(
-    env, 'コピー copies the link and says so', {routes: []}, async (session) => {
-        const {page, url} = session;
-        await openPanel(page);
-        await choose(page, '２，３位数×１位数');
-        await page.click(`${PANEL} .lesson-copy`);
-        await page.waitForFunction(
-            (selector) => document.querySelector(selector).textContent !== '', `${PANEL} .lesson-said`);
-        assert.equal((await readPanel(page)).said, 'リンクを コピーしました。');
-        // Pasted where a teacher would paste it (a box the test puts in the panel).
-        await page.evaluate((selector) => {
-            const box = document.createElement('textarea');
-            box.id = 'pasted';
-            document.querySelector(selector).append(box);
-            box.focus();
-        }, PANEL);
-        await page.press(process.platform === 'darwin' ? 'Meta+KeyV' : 'Control+KeyV');
-        await page.waitForFunction(() => document.getElementById('pasted').value !== '');
-        assert.equal(
-            await page.evaluate(() => document.getElementById('pasted').value), `${url}?mode=23x1`);
-    });
+gameTest(env, 'コピー copies the link and says so', {routes: []}, async (session) => {
+    const {page, url} = session;
+    await openPanel(page);
+    await choose(page, '２，３位数×１位数');
+    await page.click(`${PANEL} .lesson-copy`);
+    await page.waitForFunction(
+        (selector) => document.querySelector(selector).textContent !== '', `${PANEL} .lesson-said`);
+    assert.equal((await readPanel(page)).said, 'リンクを コピーしました。');
+    // Pasted where a teacher would paste it (a box the test puts in the panel).
+    await page.evaluate((selector) => {
+        const box = document.createElement('textarea');
+        box.id = 'pasted';
+        document.querySelector(selector).append(box);
+        box.focus();
+    }, PANEL);
+    await page.press(process.platform === 'darwin' ? 'Meta+KeyV' : 'Control+KeyV');
+    await page.waitForFunction(() => document.getElementById('pasted').value !== '');
+    assert.equal(
+        await page.evaluate(() => document.getElementById('pasted').value), `${url}?mode=23x1`);
+});
 
 // The screen as a PNG file, read back by Debian's QR decoder; and of each area a crop names
 // ("WxH+X+Y"), ImageMagick's count of its colours and the colour of its corner.
@@ -276,11 +297,12 @@ function readScreen(png, crops) {
         writeFileSync(file, png);
         const zbar = spawnSync('zbarimg', ['--raw', '-q', file], {encoding: 'utf8'});
         const colours = crops.map(
-            (crop) => spawnSync(
-                          'convert',
-                          [file, '-crop', crop, '+repage', '-format', '%k %[pixel:p{0,0}]', 'info:'],
-                          {encoding: 'utf8'})
-                          .stdout.trim());
+            (crop) =>
+                spawnSync(
+                    'convert',
+                    [file, '-crop', crop, '+repage', '-format', '%k %[pixel:p{0,0}]', 'info:'],
+                    {encoding: 'utf8'})
+                    .stdout.trim());
         return {text: zbar.stdout.replace(/\n$/, ''), status: zbar.status, colours};
     } finally {
         rmSync(dir, {recursive: true, force: true});
@@ -293,9 +315,12 @@ for (const [name, width, height, scale] of [
          ['projector', 1920, 1080, 1],
 ]) {
     gameTest(
-        env, `On a ${name} (${width}×${height}) the QR code reads back as exactly the link`,
-        {viewport: {width, height}, device: {deviceScaleFactor: scale}, wait: false,
-         timeout: 90000},
+        env, `On a ${name} (${width}×${height}) the QR code reads back as exactly the link`, {
+            viewport: {width, height},
+            device: {deviceScaleFactor: scale},
+            wait: false,
+            timeout: 90000
+        },
         async (session) => {
             const {page, url} = session;
             await openAt(session, '?mode=2x2&level=1&vs=strong');
@@ -329,7 +354,8 @@ for (const [name, width, height, scale] of [
             assert.equal(shot.text, link);
             const [code, ...bands] = shot.colours;
             assert.equal(code.split(' ')[0], '2', `the code's colours: ${code}`);
-            bands.forEach((band, i) => assert.match(band, /^1 srgba?\(255,255,255(,1)?\)$/, quiet[i]));
+            bands.forEach(
+                (band, i) => assert.match(band, /^1 srgba?\(255,255,255(,1)?\)$/, quiet[i]));
         });
 }
 
@@ -340,7 +366,8 @@ gameTest(
         await openPanel(page);
         const before = await page.box(`${PANEL} .lesson-qr`);
         await page.press('F11');
-        await page.waitForFunction(() => document.fullscreenElement !== null, null, {timeout: 5000});
+        await page.waitForFunction(
+            () => document.fullscreenElement !== null, null, {timeout: 5000});
         await page.frames();
         const centre = await page.evaluate((selector) => {
             const r = document.querySelector(selector).getBoundingClientRect();
@@ -354,8 +381,8 @@ gameTest(
     });
 
 gameTest(
-    env, 'Offline after one visit, a lesson\'s link opens and the panel makes links',
-    {}, async (session) => {
+    env, 'Offline after one visit, a lesson\'s link opens and the panel makes links', {},
+    async (session) => {
         const {page, url, server} = session;
         await page.evaluate(() => navigator.serviceWorker.ready);
         await server.close();

@@ -146,5 +146,6 @@ test(
         assert.equal(plain.fill, 'rgb(0, 0, 0)');
         assert.equal(plain.ground, 'rgb(255, 255, 255)');
         // The same but for the server's port in the link.
-        assert.deepEqual({...strict, link: null, modules: null}, {...plain, link: null, modules: null});
+        assert.deepEqual(
+            {...strict, link: null, modules: null}, {...plain, link: null, modules: null});
     });
