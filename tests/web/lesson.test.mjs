@@ -19,18 +19,18 @@ const SENSEI = `${win('Form1')} nav.menubar button[data-menu="SENSEI"]`;
 
 async function openAt(session, query) { await showMenu(session.page, session.url + query); }
 
-// The window in front, and the checked items of its menus (DAN7, …) by their data-menu.
+// The window in front: the checked items of its menus by their data-menu (DAN7, …) and by their
+// captions, and the captions of all its menus' items.
 async function frontWindow(page) {
     return page.evaluate(() => {
         const section = document.querySelector('section.window.front');
+        const items = [...(section?.querySelectorAll('nav.menubar .menu') ?? [])];
+        const checked = items.filter((item) => item.getAttribute('aria-checked') === 'true');
         return {
             form: section?.dataset.window ?? null,
-            checked:
-                [...(section?.querySelectorAll('nav.menubar [aria-checked="true"]') ?? [])].map(
-                    (item) => item.dataset.menu),
-            captions:
-                [...(section?.querySelectorAll('nav.menubar [aria-checked="true"]') ?? [])].map(
-                    (item) => item.textContent),
+            checked: checked.map((item) => item.dataset.menu),
+            checkedCaptions: checked.map((item) => item.textContent),
+            captions: items.map((item) => item.textContent),
         };
     });
 }
@@ -96,9 +96,11 @@ gameTest(
             journal.includes('mirupot: the address sets up the lesson mode=times&dan=7&vs=strong'),
             journal.join('\n'));
         // Where the window has the あいて menu, the computer (つよい) is checked there.
-        const opponents = front.captions.filter((caption) => caption.startsWith('コンピューター'));
-        if (await page.count(`${win('Form7')} nav.menubar button`) > 5 && opponents.length)
+        if (front.captions.includes('ともだち と')) {
+            const opponents = front.checkedCaptions.filter(
+                (caption) => caption === 'ともだち と' || caption.startsWith('コンピューター'));
             assert.deepEqual(opponents, ['コンピューター（つよい）']);
+        }
         assert.deepEqual(warnings(journal), []);
         // Ready for はじめる, which has the focus; もどる leads to the menu.
         assert.equal(
