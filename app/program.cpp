@@ -16,9 +16,11 @@ std::optional<GameMode> modeOfButton(Control button) {
     return std::nullopt;
 }
 
-std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, DanSet dans) {
-    if (isColumnKind(mode)) return std::make_unique<ColumnWindow>(mode, context);
-    return std::make_unique<TimesTableWindow>(context, dans);
+std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context,
+                                           const StartOptions& options) {
+    if (isColumnKind(mode))
+        return std::make_unique<ColumnWindow>(mode, context, options.level.value_or(kStartLevel));
+    return std::make_unique<TimesTableWindow>(context, options.dans);
 }
 
 }  // namespace
@@ -35,6 +37,8 @@ void Program::start() {
     toolkit_.build(WindowId::Form1);
     toolkit_.setEvents(WindowId::Form1, this);
     toolkit_.show(WindowId::Form1);
+    // A lesson's window opens over the menu, as its button would open it.
+    if (options_.mode) open(*options_.mode);
 }
 
 void Program::click(Control button) {
@@ -58,8 +62,8 @@ void Program::open(GameMode mode) {
     toolkit_.cls(WindowId::Form1);
     auto& window = windows_[static_cast<std::size_t>(mode)];
     if (!window) {
-        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_},
-                                options_.dans);
+        window =
+            makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_}, options_);
         toolkit_.build(window->window());
         toolkit_.setEvents(window->window(), window.get());
         window->Load();

@@ -20,7 +20,7 @@ class Program : public WindowEvents {
     Program(WindowToolkit& toolkit, SoundPlayer& sound, RandomSource& random,
             StartOptions options = {});
 
-    // Opens the menu window and nothing else.
+    // Opens the menu window, and over it the window the options ask for, if any.
     void start();
 
     void click(Control button) override;

@@ -71,7 +71,11 @@ WindowLayout menuLayout() {
                         .back = colours::LightGreen,
                         .fore = colours::Green,
                         .controls = {kMenuControls.begin(), kMenuControls.end()},
-                        .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}}};
+                        .menus = {{MenuItem::MENU_END, "おわる（&X）", std::nullopt},
+                                  {.item = MenuItem::SENSEI,
+                                   .caption = "せんせい(&T)",
+                                   .parent = std::nullopt,
+                                   .pageOnly = true}}};
     layout.controls.insert(layout.controls.end(), kKindButtons.begin(), kKindButtons.end());
     return layout;
 }

@@ -89,6 +89,7 @@ void GameWindow::menu(MenuItem item) {
             break;
         case MenuItem::HINT:
         case MenuItem::DAN:
+        case MenuItem::SENSEI:
             break;
     }
 }

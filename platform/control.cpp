@@ -74,6 +74,8 @@ std::string menuItemName(MenuItem item) {
         case MenuItem::DAN8_DAKE:
         case MenuItem::DAN9_DAKE:
             return "DAN" + std::to_string(danOfOnlyItem(item)) + "_DAKE";
+        case MenuItem::SENSEI:
+            return "SENSEI";
     }
     return {};
 }

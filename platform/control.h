@@ -89,6 +89,7 @@ enum class MenuItem : std::uint8_t {
     DAN7_DAKE,
     DAN8_DAKE,
     DAN9_DAKE,
+    SENSEI,     // 先生, "せんせい": in the browser, the panel that makes a lesson's link
 };
 
 // The check item of the d の段, d from 1 to 9.

@@ -94,6 +94,8 @@ struct MenuSpec {
     // What a screen reader calls it, where its caption alone does not tell it from its
     // neighbours; empty: its caption.
     std::string_view accessibleName{};
+    // Only the browser's page has it, and opens a panel of its own with it (no window's event).
+    bool pageOnly = false;
 };
 
 struct WindowLayout {

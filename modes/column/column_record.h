@@ -14,6 +14,8 @@ using ColumnProblems = std::array<Problem, kColumnProblems>;
 
 // The レベル of the column windows with partial products: L1 shows them, L2 hides them.
 enum class HintLevel : std::uint8_t { WithoutPartialProducts, PartialProducts };
+// The レベル each match starts at, unless a lesson says otherwise.
+inline constexpr HintLevel kStartLevel = HintLevel::WithoutPartialProducts;
 
 // What a column window keeps of its match beside the shared record. Places count from the ones,
 // place 0, up to the longest product any kind poses.

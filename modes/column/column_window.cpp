@@ -7,12 +7,16 @@
 
 namespace mirupot {
 
-ColumnWindow::ColumnWindow(GameMode mode, GameContext context)
-    : GameWindow(mode, context, columnAreaOf(mode).shared()), area_(columnAreaOf(mode)) {}
+ColumnWindow::ColumnWindow(GameMode mode, GameContext context, HintLevel startLevel)
+    : GameWindow(mode, context, columnAreaOf(mode).shared()),
+      area_(columnAreaOf(mode)),
+      startLevel_(startLevel) {
+    if (partialProductHints()) column_.hintLevel = startLevel_;
+}
 
 void ColumnWindow::HAJIMARI() {
     beginMatch();
-    if (partialProductHints()) column_.hintLevel = HintLevel::WithoutPartialProducts;
+    if (partialProductHints()) column_.hintLevel = startLevel_;
     SAISHO();
     SAKUSEI();
     dealColumnCards(context_.random, column_.problems, column_.cellProblems, state_.cardNumbers);
@@ -21,7 +25,7 @@ void ColumnWindow::HAJIMARI() {
     cls();
     state_.problemIndex = 0;
     state_.problemsShown = 0;
-    if (partialProductHints()) column_.hintLevel = HintLevel::WithoutPartialProducts;
+    if (partialProductHints()) column_.hintLevel = startLevel_;
     showMenuChecks();
     state_.problemOpen = true;
     for (const Control label : {kMultiplicandTens, kMultiplicandOnes, kAnswerTens, kAnswerOnes})

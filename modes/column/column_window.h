@@ -12,7 +12,8 @@ namespace mirupot {
 // the kinds with a two-digit multiplier add the partial-product hint and its levels.
 class ColumnWindow : public GameWindow {
   public:
-    ColumnWindow(GameMode mode, GameContext context);
+    // startLevel: the レベル each match starts at, in the kinds with partial products.
+    ColumnWindow(GameMode mode, GameContext context, HintLevel startLevel = kStartLevel);
 
     const ColumnRecord& column() const { return column_; }
 
@@ -55,6 +56,7 @@ class ColumnWindow : public GameWindow {
     bool partialProductHints() const { return kind().hint == HintKind::PartialProducts; }
 
     const ColumnArea& area_;
+    HintLevel startLevel_;
     ColumnRecord column_;
 };
 

@@ -223,6 +223,7 @@ void LayoutWindow::addMenus(const WindowLayout& layout, QMenuBar& bar) {
     };
     std::map<MenuItem, QMenu*> dropDowns;
     for (const MenuSpec& spec : layout.menus) {
+        if (spec.pageOnly) continue;
         QAction* action = nullptr;
         if (holdsItems(spec.item)) {
             QMenu* menu = bar.addMenu(toQString(spec.caption));

@@ -71,8 +71,8 @@ int main(int argc, char* argv[]) {
     const mirupot::CommandLine commandLine =
         mirupot::parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!commandLine.options) {
-        std::fprintf(stderr, "mirupot: %s\n%.*s", commandLine.refusal.c_str(),
-                     static_cast<int>(mirupot::kUsage.size()), mirupot::kUsage.data());
+        std::fprintf(stderr, "mirupot: %s\n%s", commandLine.refusal.c_str(),
+                     mirupot::usage().c_str());
         return 2;
     }
     QApplication::setApplicationName("mirupot");

@@ -2,18 +2,18 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace mirupot {
 
-// What the page's address asks for (location.search).
+// The page's own address.
 struct PageAddress {
-    int parameters = 0;
-    std::vector<std::string> dans;  // the value of each ?dan=, in order
+    std::string query;  // location.search, as it stands there: "?dan=7", or empty
+    std::string base;   // the address without its query and fragment
 };
 PageAddress pageAddress();
 
 // A line on the browser's console.
 void warnOnConsole(std::string_view message);
+void tellOnConsole(std::string_view message);
 
 }  // namespace mirupot

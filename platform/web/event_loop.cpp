@@ -6,10 +6,18 @@
 
 namespace mirupot {
 
-void runEventLoop(WebWindowToolkit& toolkit) {
+void runEventLoop(WebWindowToolkit& toolkit, PagePanel* panel) {
     while (!toolkit.ended()) {
         const PageEvent event = decodePageEvent(page::nextEvent());
         if (event.kind == PageEventKind::None) break;
+        if (event.kind == PageEventKind::PanelOpened || event.kind == PageEventKind::PanelChanged) {
+            if (panel == nullptr) continue;
+            if (event.kind == PageEventKind::PanelOpened)
+                panel->opened();
+            else
+                panel->changed(event.detail);
+            continue;
+        }
         WindowEvents* handler = toolkit.events(event.window);
         if (handler == nullptr) continue;
         switch (event.kind) {
@@ -26,6 +34,8 @@ void runEventLoop(WebWindowToolkit& toolkit) {
                 handler->choose(List(event.detail >> 8), event.detail & 0xFF);
                 break;
             case PageEventKind::None:
+            case PageEventKind::PanelOpened:
+            case PageEventKind::PanelChanged:
                 break;
         }
     }

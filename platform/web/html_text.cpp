@@ -32,6 +32,22 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+void appendAttribute(std::string& out, std::string_view name, std::string_view value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendEscaped(out, value);
+    out += '"';
+}
+
+void appendIntAttribute(std::string& out, std::string_view name, long value) {
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendInt(out, value);
+    out += '"';
+}
+
 void appendInt(std::string& out, long value) {
     if (value < 0) {
         out += '-';

@@ -11,6 +11,9 @@ namespace mirupot {
 
 // The text with &, <, > and " as character references.
 void appendEscaped(std::string& out, std::string_view text);
+// ` name="value"`, the value escaped.
+void appendAttribute(std::string& out, std::string_view name, std::string_view value);
+void appendIntAttribute(std::string& out, std::string_view name, long value);
 // A number of hundredths as a CSS number: 4100 -> "41", 1650 -> "16.5".
 void appendHundredths(std::string& out, long hundredths);
 void appendInt(std::string& out, long value);

@@ -8,7 +8,7 @@
 # both it and the sheet): files, not inline, so that a policy allowing only the site's own
 # scripts and styles keeps them all. Comment lines and indentation are left out. And for after the first
 # paint, the other windows: their markup, one a line, after a sprite of the pictures only they
-# show (windows.html), and their rules (windows.css).
+# show (windows.html), and their rules (windows.css), with those of the せんせい panel (LESSON_CSS).
 function(prerender variable)
     execute_process(COMMAND ${NODE} --no-experimental-fetch ${PRERENDER} ${ARGN}
         OUTPUT_VARIABLE text RESULT_VARIABLE result)
@@ -47,7 +47,9 @@ file(READ ${CSS} css)
 string(REGEX REPLACE "\n[ ]+" "\n" css "${css}")
 string(REPLACE "@MIRUPOT_UPRIGHT@" "${upright_media}" css "${css}")
 file(WRITE ${site}/mirupot.css "${css}${window_rules}")
-file(WRITE ${site}/windows.css "${other_rules}")
+file(READ ${LESSON_CSS} lesson_css)
+string(REGEX REPLACE "\n[ ]+" "\n" lesson_css "${lesson_css}")
+file(WRITE ${site}/windows.css "${other_rules}${lesson_css}")
 
 # The symbols the start window uses are in the page; the others, two thirds of the page's markup
 # otherwise, are the first line of windows.html, which loads after the first paint.

@@ -27,6 +27,11 @@ EM_JS(void, js_cls, (int window), { MP.cls(window); });
 EM_JS(void, js_draw, (int window, const char* svg), { MP.draw(window, UTF8ToString(svg)); });
 EM_JS(void, js_end_program, (), { MP.end(); });
 EM_JS(void, js_ready, (), { MP.ready(); });
+EM_JS(void, js_panel_markup, (const char* html), { MP.panelMarkup(UTF8ToString(html)); });
+EM_JS(void, js_show_panel,
+      (int choices, int groups, const char* link, int codeSize, const char* codePath, int open), {
+          MP.showPanel(choices, groups, UTF8ToString(link), codeSize, UTF8ToString(codePath), open);
+      });
 EM_JS(void, js_play_async, (const char* name), { MP.play(UTF8ToString(name), false); });
 // The browser's own local time: the C library's would first work out the time zone's names, a
 // long step for a program's start on a slow device.
@@ -36,6 +41,7 @@ EM_JS(double, js_time_of_day, (), {
            now.getMilliseconds() / 1000;
 });
 EM_ASYNC_JS(void, js_pause, (int milliseconds), { await MP.pause(milliseconds); });
+EM_ASYNC_JS(void, js_windows_ready, (), { await MP.windowsReady(); });
 EM_ASYNC_JS(void, js_play_sync, (const char* name), { await MP.play(UTF8ToString(name), true); });
 EM_ASYNC_JS(int, js_next_event, (), { return await MP.next(); });
 
@@ -89,11 +95,21 @@ void endProgram() {
 void ready() {
     js_ready();
 }
+void panelMarkup(const char* html) {
+    js_panel_markup(html);
+}
+void showPanel(int choices, int groups, const char* link, int codeSize, const char* codePath,
+               int open) {
+    js_show_panel(choices, groups, link, codeSize, codePath, open);
+}
 void playAsync(const char* name) {
     js_play_async(name);
 }
 void pause(int milliseconds) {
     js_pause(milliseconds);
+}
+void windowsReady() {
+    js_windows_ready();
 }
 void playSync(const char* name) {
     js_play_sync(name);

@@ -26,12 +26,22 @@ void cls(int window);
 void draw(int window, const char* svg);
 void endProgram();
 void ready();
+// The page's own panel: its markup, put in the page once; then what it shows. choices: packed as
+// the markup's data-bits; groups: bit n for its n-th group of choices, set where they apply;
+// code: the QR code's size in modules with its quiet zone, and an SVG path of its dark modules
+// (size 0: none); open: whether it opens, or was open already.
+void panelMarkup(const char* html);
+void showPanel(int choices, int groups, const char* link, int codeSize, const char* codePath,
+               int open);
 void playAsync(const char* name);
 // Seconds since local midnight.
 double timeOfDay();
 
 // Awaiting.
 void pause(int milliseconds);
+// Until the page has the other windows' markup and style rules: a window shown before that would
+// show without them.
+void windowsReady();
 void playSync(const char* name);
 // The next event for the program, packed as PageEvent; 0 after the program ended.
 int nextEvent();

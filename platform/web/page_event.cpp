@@ -10,6 +10,8 @@ std::string pageEventsJs() {
            field("MENU", static_cast<int>(PageEventKind::Menu)) + ", " +
            field("TICK", static_cast<int>(PageEventKind::Tick)) + ", " +
            field("CHOOSE", static_cast<int>(PageEventKind::Choose)) + ", " +
+           field("PANEL_OPENED", static_cast<int>(PageEventKind::PanelOpened)) + ", " +
+           field("PANEL_CHANGED", static_cast<int>(PageEventKind::PanelChanged)) + ", " +
            field("kindShift", kPageEventKindShift) + ", " +
            field("windowShift", kPageEventWindowShift) + "}";
 }

@@ -15,22 +15,6 @@ namespace mirupot {
 
 namespace {
 
-void attribute(std::string& out, std::string_view name, std::string_view value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    appendEscaped(out, value);
-    out += '"';
-}
-
-void intAttribute(std::string& out, std::string_view name, long value) {
-    out += ' ';
-    out += name;
-    out += "=\"";
-    appendInt(out, value);
-    out += '"';
-}
-
 // A menu caption without its "&": the letter after it underlined. Returns that letter, or 0.
 char appendMenuCaption(std::string& out, std::string_view caption) {
     char key = 0;
@@ -57,10 +41,12 @@ void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, 
     // An item beside another shows as a button of its own on that item's row.
     out += menu.beside ? "<button type=\"button\" class=\"menu beside\""
                        : "<button type=\"button\" class=\"menu\"";
-    if (!id.empty()) attribute(out, "id", id);
-    attribute(out, "data-menu", menuItemName(menu.item));
-    intAttribute(out, "data-m", static_cast<int>(menu.item));
+    if (!id.empty()) appendAttribute(out, "id", id);
+    appendAttribute(out, "data-menu", menuItemName(menu.item));
+    appendIntAttribute(out, "data-m", static_cast<int>(menu.item));
     if (first) out += " data-first";
+    // The page opens its own panel with it.
+    if (menu.pageOnly) out += " data-panel";
     if (menu.checkable) {
         // The game states every mark; the page only shows it. A check item leaves its list open
         // for the next one; one of exclusive ones is a choice, which closes it.
@@ -69,7 +55,7 @@ void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, 
     } else if (menu.parent) {
         out += " role=\"menuitem\"";
     }
-    if (!menu.accessibleName.empty()) attribute(out, "aria-label", menu.accessibleName);
+    if (!menu.accessibleName.empty()) appendAttribute(out, "aria-label", menu.accessibleName);
     // Inside a drop-down the arrow keys move the focus, not Tab.
     if (menu.parent) out += " tabindex=\"-1\"";
     if (opensDropDown) out += " aria-haspopup=\"menu\" aria-expanded=\"false\"";
@@ -77,10 +63,10 @@ void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, 
     const char key = appendMenuCaption(caption, menu.caption);
     if (key != 0) {
         const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
-        attribute(out, "data-key", std::string_view(&lower, 1));
+        appendAttribute(out, "data-key", std::string_view(&lower, 1));
         std::string shortcut = "Alt+";
         shortcut += key;
-        attribute(out, "aria-keyshortcuts", shortcut);
+        appendAttribute(out, "aria-keyshortcuts", shortcut);
     }
     out += '>';
     out += caption;
@@ -105,7 +91,7 @@ void appendMenuBar(std::string& out, const WindowLayout& layout) {
         appendMenuItem(out, menu, true, first, id);
         // The drop-down is named by the item that opens it.
         out += "<span class=\"dropdown\" role=\"menu\"";
-        attribute(out, "aria-labelledby", id);
+        appendAttribute(out, "aria-labelledby", id);
         out += " hidden>";
         for (const MenuSpec& child : menus) {
             if (child.parent != menu.item || child.beside) continue;
@@ -160,9 +146,9 @@ void openControl(std::string& out, std::string_view tag, std::string_view classe
     out += classes;
     appendKeyClass(out, spec.control);
     out += '"';
-    attribute(out, "data-control", controlName(spec.control));
-    intAttribute(out, "data-c", controlKey(spec.control));
-    if (spec.key != 0) attribute(out, "data-press", std::string_view(&spec.key, 1));
+    appendAttribute(out, "data-control", controlName(spec.control));
+    appendIntAttribute(out, "data-c", controlKey(spec.control));
+    if (spec.key != 0) appendAttribute(out, "data-press", std::string_view(&spec.key, 1));
 }
 
 // A picture is an <svg> that uses the picture's symbol in the page's sprite: vector, so crisp at
@@ -176,21 +162,21 @@ void appendPicture(std::string& out, PictureId picture, const ControlSpec* sized
         out += " class=\"ctl img";
         appendKeyClass(out, sized->control);
         out += '"';
-        attribute(out, "data-control", controlName(sized->control));
-        intAttribute(out, "data-c", controlKey(sized->control));
+        appendAttribute(out, "data-control", controlName(sized->control));
+        appendIntAttribute(out, "data-c", controlKey(sized->control));
     }
     if (name.empty()) {
         out += " aria-hidden=\"true\"";
     } else {
         out += " role=\"img\"";
-        attribute(out, "aria-label", name);
+        appendAttribute(out, "aria-label", name);
     }
-    if (!file.empty()) attribute(out, "data-picture", file);
+    if (!file.empty()) appendAttribute(out, "data-picture", file);
     out += "><use width=\"100%\" height=\"100%\"";
     if (!file.empty()) {
         std::string href = "#pic-";
         href += file;
-        attribute(out, "href", href);
+        appendAttribute(out, "href", href);
     }
     out += "/></svg>";
 }
@@ -236,14 +222,15 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
     openControl(out, "div", classes, spec);
     // The colour it starts with, so that the page can leave alone one set again unchanged (each
     // setting restyles the label).
-    if (!spec.transparent) attribute(out, "data-back", cssColour(spec.back.value_or(layout.back)));
+    if (!spec.transparent)
+        appendAttribute(out, "data-back", cssColour(spec.back.value_or(layout.back)));
     if (spec.heading) {
         out += " role=\"heading\" aria-level=\"2\"";
-        attribute(out, "id", elementId(layout, spec.control));
+        appendAttribute(out, "id", elementId(layout, spec.control));
     } else if (const std::string_view name = spec.accessibleName; !name.empty()) {
         out += " role=\"group\"";
-        attribute(out, "aria-label", name);
-        if (!spec.text.empty()) attribute(out, "aria-description", spec.text);
+        appendAttribute(out, "aria-label", name);
+        if (!spec.text.empty()) appendAttribute(out, "aria-description", spec.text);
     }
     if (spec.live != Live::Off) {
         // The page announces it when it shows, after the shown one of these.
@@ -254,7 +241,7 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
             if (!after.empty()) after += ' ';
             appendInt(after, controlKey(before));
         }
-        attribute(out, "data-after", after);
+        appendAttribute(out, "data-after", after);
     }
     out += "><span>";
     appendEscaped(out, spec.text);
@@ -267,7 +254,7 @@ void appendButton(std::string& out, const ControlSpec& spec) {
     openControl(out, "button", classes, spec);
     out += " type=\"button\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
-        attribute(out, "aria-label", name);
+        appendAttribute(out, "aria-label", name);
     out += '>';
     appendEscaped(out, spec.text);
     out += "</button>";
@@ -281,9 +268,9 @@ void appendTextBox(std::string& out, const ControlSpec& spec) {
     openControl(out, "div", classes, spec);
     out += " role=\"textbox\" aria-readonly=\"true\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
-        attribute(out, "aria-label", name);
+        appendAttribute(out, "aria-label", name);
     if (spec.live != Live::Off) {
-        attribute(out, "aria-live", spec.live == Live::Polite ? "polite" : "assertive");
+        appendAttribute(out, "aria-live", spec.live == Live::Polite ? "polite" : "assertive");
         out += " aria-atomic=\"true\"";
     }
     out += '>';
@@ -296,7 +283,7 @@ void appendPictureBox(std::string& out, const ControlSpec& spec) {
     openControl(out, "div", "pic", spec);
     if (!name.empty()) {
         out += " role=\"img\"";
-        attribute(out, "aria-label", name);
+        appendAttribute(out, "aria-label", name);
     }
     out += '>';
     appendPicture(out, spec.picture, nullptr, "");
@@ -326,7 +313,7 @@ void appendPanel(std::string& out, const ControlSpec& spec, const WindowLayout& 
         std::find_if(layout.controls.begin(), layout.controls.end(),
                      [&](const ControlSpec& c) { return c.inside == spec.control && c.heading; });
     if (heading != layout.controls.end())
-        attribute(out, "aria-labelledby", elementId(layout, heading->control));
+        appendAttribute(out, "aria-labelledby", elementId(layout, heading->control));
     out += '>';
     for (const ControlSpec& inner : layout.controls) {
         if (inner.inside == spec.control) appendControl(out, inner, layout);
@@ -344,10 +331,10 @@ void appendList(std::string& out, const ControlSpec& spec) {
     // Said outright: Safari drops a list's role once its bullets are hidden.
     out += " role=\"list\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
-        attribute(out, "aria-label", name);
+        appendAttribute(out, "aria-label", name);
     // A list of plain lines takes the focus itself, to be scrolled with the keys.
     out += spec.choosable ? " data-choosable=\"1\"" : " tabindex=\"0\"";
-    attribute(out, "data-empty", spec.text);
+    appendAttribute(out, "data-empty", spec.text);
     out += "><li class=\"empty\">";
     appendEscaped(out, spec.text);
     out += "</li></ul>";
@@ -391,13 +378,13 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
     out.reserve(16384);
     const std::string captionId = "caption-" + windowName(layout.id);
     out += shown ? "<section class=\"window front\"" : "<section class=\"window\" hidden";
-    attribute(out, "data-window", windowName(layout.id));
-    intAttribute(out, "data-w", static_cast<int>(layout.id));
+    appendAttribute(out, "data-window", windowName(layout.id));
+    appendIntAttribute(out, "data-w", static_cast<int>(layout.id));
     // A landmark named by its title bar, whose caption is the heading a screen reader jumps to.
-    attribute(out, "aria-labelledby", captionId);
+    appendAttribute(out, "aria-labelledby", captionId);
     out += '>';
     out += "<div class=\"titlebar\"><h1 class=\"caption\"";
-    attribute(out, "id", captionId);
+    appendAttribute(out, "id", captionId);
     out += '>';
     appendEscaped(out, layout.caption);
     out += "</h1></div>";

@@ -119,6 +119,43 @@ wait_for() {
     fail "$what"
 }
 
+# The program's command line (dan_argument.sh, lesson_arguments.sh): $program and $work are the
+# caller's. refused <reason> <argument...>: so started, the program ends at once with status 2,
+# the reason and the usage on stderr, nothing on stdout and no window.
+refused() {
+    local reason=$1
+    shift
+    timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
+    local status=$?
+    [ "$status" -eq 2 ] || fail "mirupot $* ended with status $status, not 2"
+    local first
+    first=$(head -n 1 "$work/err")
+    [[ $first == "mirupot: "*"$reason"* ]] || fail "mirupot $* did not say \"$reason\": $first"
+    grep -qF 'usage: mirupot [--mode KIND] [--dan DIGITS] [--level 1|2] [--vs OPPONENT]' \
+        "$work/err" || fail "mirupot $* printed no usage"
+    [ ! -s "$work/out" ] || fail "mirupot $* wrote to stdout: $(cat "$work/out")"
+    [ -z "$(visible 'VER1\.0')" ] || fail "mirupot $* left a window"
+    echo "refused: mirupot $*"
+}
+
+# ends_on_owaru <what>: the menu window's おわる ends the program ($pid) with status 0 and no
+# usage printed.
+ends_on_owaru() {
+    xdotool windowactivate --sync "$(visible 'VER1\.0')" 2>/dev/null
+    xdotool key --clearmodifiers alt+x
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$1 did not end on おわる"
+    wait "$pid"
+    local status=$?
+    pid=
+    [ "$status" -eq 0 ] || fail "$1 ended with status $status: $(cat "$work/err")"
+    grep -q usage "$work/err" && fail "$1 printed the usage"
+    return 0
+}
+
 # Command14 of the menu window, "２位数×１位数", on an 800x600 screen (the board at its own
 # size) under openbox: the client area stands at (60, 1020) twips on the screen.
 click_menu_button() {

@@ -15,22 +15,6 @@ trap 'kill $wm $pid 2>/dev/null; rm -rf "$work"' EXIT
 export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null
 start_window_manager
 
-# refused <reason> <argument...>
-refused() {
-    local reason=$1
-    shift
-    timeout 10 "$program" "$@" >"$work/out" 2>"$work/err"
-    local status=$?
-    [ "$status" -eq 2 ] || fail "mirupot $* ended with status $status, not 2"
-    local first
-    first=$(head -n 1 "$work/err")
-    [[ $first == "mirupot: "*"$reason"* ]] || fail "mirupot $* did not say \"$reason\": $first"
-    grep -qF 'usage: mirupot [--dan DIGITS]' "$work/err" || fail "mirupot $* printed no usage"
-    [ ! -s "$work/out" ] || fail "mirupot $* wrote to stdout: $(cat "$work/out")"
-    [ -z "$(visible 'VER1\.0')" ] || fail "mirupot $* left a window"
-    echo "refused: mirupot $*"
-}
-
 refused 'unknown argument: 2345' 2345
 refused 'unknown argument: --help' --help
 refused '--dan needs' --dan
@@ -46,18 +30,7 @@ started() {
     "$program" "$@" >"$work/out" 2>"$work/err" &
     pid=$!
     wait_for "mirupot $* showed no menu window: $(cat "$work/err")" visible 'VER1\.0'
-    xdotool windowactivate --sync "$(visible 'VER1\.0')" 2>/dev/null
-    xdotool key --clearmodifiers alt+x
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "mirupot $* did not end on おわる"
-    wait "$pid"
-    local status=$?
-    pid=
-    [ "$status" -eq 0 ] || fail "mirupot $* ended with status $status: $(cat "$work/err")"
-    grep -q usage "$work/err" && fail "mirupot $* printed the usage"
+    ends_on_owaru "mirupot $*"
     echo "started: mirupot $*"
 }
 

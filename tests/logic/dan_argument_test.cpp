@@ -1,11 +1,11 @@
-// How a teacher names the 段 at start-up: --dan on the command line, ?dan= in the browser.
+// How a teacher names the 段 at start-up: --dan on the command line (the browser's ?dan= is read
+// with the rest of a lesson's address, lesson_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/address_options.h"
 #include "app/command_line.h"
 #include "modes/times_table/parse_dan.h"
 
@@ -102,49 +102,6 @@ TEST(CommandLineDan, AnythingElseIsRefusedWithTheReason) {
         EXPECT_NE(line.refusal.find(c.reason), std::string::npos)
             << "\"" << line.refusal << "\" lacks \"" << c.reason << "\"";
     }
-}
-
-TEST(AddressDan, TheDanParameterAloneChoosesAnythingElseWarnsAndPlaysAllNine) {
-    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const std::string twos(63, '2');
-    const struct {
-        int parameters;
-        std::vector<std::string> dan;  // every value of ?dan=
-        std::vector<int> dans;
-        std::string warning;  // a part of it; empty: no warning
-    } cases[] = {
-        {0, {}, all, ""},
-        {1, {"2345"}, {2, 3, 4, 5}, ""},
-        {1, {"2,3,4,5"}, {2, 3, 4, 5}, ""},
-        {1, {"２３"}, {2, 3}, ""},
-        {1, {twos + "3"}, {2, 3}, ""},
-        // Read whole: what comes after the 63rd byte counts as well.
-        {1, {twos + "x"}, all, "names no 段"},
-        {1, {"0"}, all, "?dan=0 names no 段"},
-        {1, {""}, all, "?dan= names no 段"},
-        // Shown as it would stand in the address.
-        {1, {std::string(1, '\0')}, all, "?dan=%00 names no 段"},
-        {1, {"2 3"}, all, "?dan=2%203 names no 段"},
-        {1, {}, all, "something other than ?dan="},
-        {2, {"7"}, all, "something other than ?dan="},
-        {2, {"2", "3"}, all, "?dan= is given 2 times"},
-        {3, {"2", "3"}, all, "something other than ?dan="},
-    };
-    for (const auto& c : cases) {
-        const AddressOptions address = readAddress(c.parameters, c.dan);
-        const std::string what =
-            std::to_string(c.parameters) + " parameters, " + std::to_string(c.dan.size()) + " dan";
-        EXPECT_EQ(dansOf(address.options.dans), c.dans) << what;
-        if (c.warning.empty()) {
-            EXPECT_EQ(address.warning, "") << what;
-        } else {
-            EXPECT_NE(address.warning.find(c.warning), std::string::npos) << address.warning;
-            EXPECT_NE(address.warning.find("all nine are played"), std::string::npos);
-        }
-    }
-    // A long value is shown cut, not whole.
-    const AddressOptions longValue = readAddress(1, {std::string(5000, 'x')});
-    EXPECT_LT(longValue.warning.size(), 300u);
 }
 
 }  // namespace

@@ -351,6 +351,7 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
         bool exclusive = false;
         std::optional<MenuItem> beside{};
         std::string_view accessibleName{};
+        bool pageOnly = false;
     };
     const std::vector<Item> gameMenus{{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt},
                                       {MenuItem::MENU_END, "もどる（&M）", std::nullopt}};
@@ -397,9 +398,12 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
             EXPECT_EQ(menus[i].exclusive, expected[i].exclusive) << menuItemName(menus[i].item);
             EXPECT_EQ(menus[i].beside, expected[i].beside) << menuItemName(menus[i].item);
             EXPECT_EQ(menus[i].accessibleName, expected[i].accessibleName);
+            EXPECT_EQ(menus[i].pageOnly, expected[i].pageOnly) << menuItemName(menus[i].item);
         }
     };
-    expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt}});
+    // The browser's page alone has せんせい, the panel that makes a lesson's link.
+    expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt},
+                                  {MenuItem::SENSEI, "せんせい(&T)", std::nullopt, false, false, std::nullopt, {}, true}});
     expectMenus(WindowId::Form7, danMenus);
     expectMenus(WindowId::Form5, reviewMenus);
     expectMenus(WindowId::Form2, reviewMenus);

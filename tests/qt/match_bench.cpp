@@ -34,6 +34,11 @@ QtMatchBench::QtMatchBench(int longestPauseMs, std::uint32_t seed, DanSet dans)
     program_.start();
 }
 
+QtMatchBench::QtMatchBench(const StartOptions& lesson)
+    : paced_(toolkit_, 1), random_(1), program_(paced_, voice_, random_, lesson) {
+    program_.start();
+}
+
 void QtMatchBench::openFromMenu(GameMode mode) {
     auto* button =
         qobject_cast<QAbstractButton*>(toolkit_.control(WindowId::Form1, menuButtonOf(mode)));

@@ -26,6 +26,8 @@ class QtMatchBench {
     // dans: the 段 the program is started with, as --dan gives them.
     explicit QtMatchBench(int longestPauseMs = 1, std::uint32_t seed = 1,
                           DanSet dans = DanSet::all());
+    // Started on a lesson, as a launcher's command line gives it.
+    explicit QtMatchBench(const StartOptions& lesson);
 
     // What the pupil does on the menu window and in a game window's menu bar.
     void openFromMenu(GameMode mode);

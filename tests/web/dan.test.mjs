@@ -1,6 +1,6 @@
 // A teacher's link chooses the 段 of the times tables (?dan=7, as the desktop's --dan), and the
-// だん menu shows and changes the choice; anything else in the address is refused with a word on
-// the console, and all nine are played.
+// だん menu shows and changes the choice; a ?dan= that names no 段 is ignored with a word on the
+// console, and all nine are played (the rest of a lesson's address: lesson.test.mjs).
 import assert from 'node:assert/strict';
 
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
@@ -130,18 +130,16 @@ gameTest(
 
 gameTest(
     env,
-    'An address asking for anything else is refused on the console, saying what is wrong, and all nine are played',
+    'A ?dan= that names no 段 is ignored on the console, saying what is wrong, and all nine are played',
     {wait: false}, async (session) => {
         const {page, journal} = session;
         for (const [query, says] of [
-                 ['?dan=0', '?dan=0 names no 段'],
-                 ['?dan=abc', '?dan=abc names no 段'],
+                 ['?dan=0', '?dan=0 is ignored: dan takes digits 1 to 9'],
+                 ['?dan=abc', '?dan=abc is ignored'],
                  // Read whole: the 64th byte counts.
-                 [`?dan=${'2'.repeat(63)}x`, 'names no 段'],
-                 ['?dan=%00', '?dan=%00 names no 段'],
-                 ['?dan=2&dan=3', '?dan= is given 2 times'],
-                 ['?level=2', 'something other than ?dan='],
-                 ['?dan=2&level=2', 'something other than ?dan='],
+                 [`?dan=${'2'.repeat(63)}x`, 'x is ignored'],
+                 ['?dan=%00', '?dan=%00 is ignored'],
+                 ['?dan=2&dan=3', '?dan= given 2 times is ignored'],
         ]) {
             await openAt(session, query);
             await openWindow(page, 'Form7');

@@ -116,3 +116,36 @@ test(
         const at = (name) => plain.Form1.places[name].split(' ').slice(0, 2).join();
         assert.notEqual(at(MENU_BUTTON.Form7), at(MENU_BUTTON.Form5));
     });
+
+// The せんせい panel's markup, its code and the code's size, set by the page's own code alone.
+test(
+    'under the strict policy the せんせい panel shows the link and its QR code as without it',
+    {timeout: 90000}, async () => {
+        const seen = [];
+        for (const policy of [null, STRICT_POLICY]) {
+            await session(policy, async (s) => {
+                await s.page.click(`${win('Form1')} nav.menubar button[data-menu="SENSEI"]`);
+                await s.page.waitFor('dialog.lesson .lesson-qr', {state: 'visible'});
+                await waitIdle(s.page);
+                seen.push(await s.page.evaluate(() => {
+                    const code = document.querySelector('dialog.lesson .lesson-qr');
+                    const box = code.getBoundingClientRect();
+                    return {
+                        link: document.querySelector('dialog.lesson .lesson-link').textContent,
+                        box: [box.x, box.y, box.width, box.height],
+                        modules: code.querySelector('.qr-dark').getAttribute('d').length,
+                        fill: getComputedStyle(code.querySelector('.qr-dark')).fill,
+                        ground: getComputedStyle(document.querySelector('dialog.lesson'))
+                                    .backgroundColor,
+                    };
+                }));
+            });
+        }
+        const [plain, strict] = seen;
+        assert.ok(plain.box[3] > 300 && plain.modules > 0, JSON.stringify(plain));
+        assert.equal(plain.fill, 'rgb(0, 0, 0)');
+        assert.equal(plain.ground, 'rgb(255, 255, 255)');
+        // The same but for the server's port in the link.
+        assert.deepEqual(
+            {...strict, link: null, modules: null}, {...plain, link: null, modules: null});
+    });
