@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/qt/qt_text.h"
 
@@ -26,7 +27,8 @@ void ChoiceList::setLines(std::span<const std::string> lines) {
         item->setFlags(Qt::ItemIsEnabled);
     }
     // Enter takes the first line until the arrows move on.
-    setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    row_ = 0;
+    if (hasFocus()) setCurrentRow(row_, QItemSelectionModel::NoUpdate);
 }
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
@@ -50,6 +52,20 @@ void ChoiceList::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid()) choose(index.row());
+}
+
+// Qt reports a list's current line to assistive technology as focused, and Qt 6.4 announces a new
+// one as the focus even in a list that has none: a list hidden in a closed panel would be read out
+// as the window opens.
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    if (!currentIndex().isValid()) setCurrentRow(row_, QItemSelectionModel::NoUpdate);
+}
+
+void ChoiceList::focusOutEvent(QFocusEvent* event) {
+    row_ = std::max(currentRow(), 0);
+    setCurrentIndex({});
+    QListWidget::focusOutEvent(event);
 }
 
 void ChoiceList::choose(int row) {

@@ -10,6 +10,7 @@ namespace mirupot {
 namespace {
 
 constexpr const char* kDescribed = "mirupotDescribed";
+constexpr const char* kDescription = "mirupotDescription";
 
 // One line of text, its characters spread evenly over the label: enough for a screen reader to
 // find the text on the screen, which is all that it asks of the places.
@@ -17,6 +18,10 @@ class DescribedLabelAccessible : public QAccessibleWidget, public QAccessibleTex
   public:
     explicit DescribedLabelAccessible(QLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Description ? shown() : QAccessibleWidget::text(kind);
+    }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -59,7 +64,7 @@ class DescribedLabelAccessible : public QAccessibleWidget, public QAccessibleTex
     }
 
   private:
-    QString shown() const { return widget()->accessibleDescription(); }
+    QString shown() const { return widget()->property(kDescription).toString(); }
 };
 
 // Qt keeps the interfaces a factory makes and deletes them with their objects.
@@ -78,6 +83,18 @@ void makeDescribedLabel(QLabel& label) {
     }();
     (void)installed;
     label.setProperty(kDescribed, true);
+}
+
+void describeLabel(QLabel& label, const QString& description) {
+    if (!label.property(kDescribed).toBool()) {
+        label.setAccessibleDescription(description);
+        return;
+    }
+    // Unannounced: a label never has the focus, and a screen reader asks for its description when
+    // the pupil reaches it. Announced, the 32 cells and the problem's places a new match fills
+    // would come as one burst, and Orca 43, flooded, drops the message line's announcement that
+    // follows them.
+    label.setProperty(kDescription, description);
 }
 
 }  // namespace mirupot

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLabel;
+class QString;
 
 namespace mirupot {
 
@@ -9,5 +10,8 @@ namespace mirupot {
 // text where it has one and by its name otherwise: so a card's number and mark, or a digit of the
 // problem, reach an Orca user only as text. To be called before the label gets its name.
 void makeDescribedLabel(QLabel& label);
+
+// Sets a named label's description; a described label's changes are not announced, only read.
+void describeLabel(QLabel& label, const QString& description);
 
 }  // namespace mirupot

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "platform/layout.h"
+#include "platform/qt/described_label.h"
 #include "platform/qt/label_fit.h"
 #include "platform/qt/qt_text.h"
 
@@ -17,7 +18,7 @@ void describe(QLabel& label) {
     if (label.accessibleName().isEmpty()) return;
     QString description = label.text();
     if (label.property(kMarked).toBool()) description += ' ' + toQString(kMarkedWord);
-    label.setAccessibleDescription(description);
+    describeLabel(label, description);
 }
 
 }  // namespace

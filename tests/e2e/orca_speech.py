@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """What Orca says of the real program, read from Orca's speech log while real X key presses play
-a match: the menu's buttons as the focus reaches them, a game window's prompt, a marked card cell
-in Orca's flat review, and the win. The program's own accessibility tree only tells the test what
-the pupil sees (the problem, the cards), so that it can answer.
+a match: the menu's buttons as the focus reaches them, a game window's title as it opens (and
+nothing of its hidden look-back panel), the first prompt after はじめる and the next, a marked
+card cell in Orca's flat review, and the win. The program's own accessibility tree only tells the
+test what the pupil sees (the problem, the cards), so that it can answer. Orca's event log tells
+how many of the program's events one はじめる leaves Orca to handle: past 50 queued, Orca 43
+throws away all but the focus events, the message line's announcement with them.
 
-Run by orca_speech.sh inside its X display and session bus, with Orca running; argument: Orca's
-speech log. Prints what Orca said, then PASS or FAIL: why."""
+Run by orca_speech.sh inside its X display and session bus, with Orca running; arguments: Orca's
+speech log and its event log. Prints what Orca said, then PASS or FAIL: why."""
 import os
 import re
 import sys
@@ -14,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_tree import (  # noqa: E402
     active, cells, counter, fail, focus_on, key, problem, program, text_of, until, window_named)
 
-speech_log = sys.argv[1]
+speech_log, event_log = sys.argv[1:3]
 # A key's echo is followed by its voice.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: \{.*\})?")
 
@@ -22,6 +25,14 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)'(?: \{.*\})?")
 def said():
     with open(speech_log, encoding='utf-8') as log:
         return [m.group(1) for m in map(UTTERANCE.fullmatch, log.read().splitlines()) if m]
+
+
+def event_log_lines():
+    with open(event_log, encoding='utf-8') as log:
+        return log.read().splitlines()
+
+
+QUEUED = re.compile(r'EVENT MANAGER: Queueing (\S+) .* from \[application \| mirupot\]')
 
 
 def hears(what, accepts, since):
@@ -46,12 +57,39 @@ start = len(said())
 key('Tab')
 hears('the next button after Tab', button('　　２位数×１位数'), start)
 
+start = len(said())
 key('space')
 form5 = until('Space did not open Form5', lambda: window_named('２位数　×　１位数'))
 # Keys go to the window the window manager has made active, which on a busy machine comes later.
 until('Form5 did not become the active window', active(form5))
+# The window itself has the keys (the digits answer, Alt+H starts): Orca says its title. The
+# look-back panel stays hidden until asked for, and nothing of it is read.
+title = form5.get_name().strip()
+
+
+def of_the_panel(utterance):
+    return any(words in utterance for words in ('ふりかえり', 'まちがえた もんだい', 'ぜんぶ せいかい'))
+
+
+hears('the game window on opening', lambda u: title in u or of_the_panel(u), start)
+if any(of_the_panel(u) for u in said()[start:]):
+    fail('opening the window, Orca read the hidden look-back panel: ' + repr(said()[start:]))
+
+# The first problem's prompt, heard after はじめる: the program's events that come with it are
+# few enough for Orca to handle them all.
+start, mark = len(said()), len(event_log_lines())
 key('alt+h')
-until('はじめる did not put a problem up', lambda: 'おしてね' in text_of(form5, 'メッセージ'))
+first = until('はじめる did not put a problem up', lambda: (
+    lambda text: text if 'おしてね' in text else None)(text_of(form5, 'メッセージ').strip()))
+try:
+    hears('the first prompt', lambda u: u == '通知 ' + first, start)
+finally:
+    lines = event_log_lines()[mark:]
+    burst = [m.group(1) for m in map(QUEUED.search, lines) if m]
+    described = burst.count('object:property-change:accessible-description')
+    pruned = [line.split('EVENT MANAGER: ')[1] for line in lines if 'events pruned' in line]
+    print(f'はじめる: Orca queued {len(burst)} of the program\'s events, {described} of them '
+          f'description changes; floods: {pruned or "none"}')
 
 multiplicand, multiplier = problem(form5)
 product = multiplicand * multiplier

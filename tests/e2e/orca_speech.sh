@@ -1,7 +1,8 @@
 #!/bin/bash
 # What Orca, Debian's screen reader, says of the real program: Orca runs in a private desktop
-# session without a speech server and writes each utterance to a log, which
-# tests/e2e/orca_speech.py reads while it plays a match with real X key presses.
+# session without a speech server and writes each utterance to a log, and what it queues of the
+# program's events to another, which tests/e2e/orca_speech.py reads while it plays a match with
+# real X key presses.
 set -u
 
 program=$1
@@ -74,7 +75,7 @@ done
 
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
-/usr/bin/python3 "$here/orca_speech.py" "$speech"
+/usr/bin/python3 "$here/orca_speech.py" "$speech" "$work/orca/events.log"
 status=$?
 echo "--- what Orca said"
 cat "$speech"

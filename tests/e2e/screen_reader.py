@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader gets from the real program over AT-SPI, driven by real X key presses:
-the focus on the menu's buttons, the message line's changes as they happen (as text changes and
-as notifications, which Orca reads out), a marked card cell read differently from an unmarked
-one, and the win said as one sentence when it shows.
+the focus on the menu's buttons and on nothing in a game window as it opens, the message line's
+changes as they happen (as text changes and as notifications, which Orca reads out), a marked
+card cell read differently from an unmarked one, and the win said as one sentence when it shows.
 
 Run by screen_reader.sh inside its X display and session bus; prints PASS or FAIL: why."""
 import os
@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from program_tree import (  # noqa: E402
-    Atspi, GLib, active, cells, counter, description, fail, focus_on, key, problem, program, pump,
-    text_of, until, window_named)
+    Atspi, GLib, active, cells, counter, descendants, description, fail, focus_on, key, problem,
+    program, pump, text_of, until, window_named)
 
 events = []  # (type, role, name, text) in the order they came
 
@@ -26,8 +26,7 @@ def on_event(event):
 
 
 listener = Atspi.EventListener.new(on_event)
-for kind in ('focus:', 'object:text-changed', 'object:property-change:accessible-description',
-             'object:state-changed:showing'):
+for kind in ('focus:', 'object:text-changed', 'object:state-changed:showing'):
     listener.register(kind)
 
 
@@ -55,6 +54,12 @@ key('space')
 form5 = until('Space did not open Form5', lambda: window_named('２位数　×　１位数'))
 # Keys go to the window the window manager has made active, which on a busy machine comes later.
 until('Form5 did not become the active window', active(form5))
+# The window itself has the keys: nothing in it claims the focus, its hidden look-back panel least
+# of all.
+focused = [f'{node.get_role_name()} "{node.get_name()}"' for node in descendants(form5)
+           if node.get_state_set().contains(Atspi.StateType.FOCUSED)]
+if focused:
+    fail('opening Form5, the focus is reported on ' + ', '.join(focused))
 pump(0.5)
 
 start = len(events)
@@ -75,12 +80,11 @@ holding = [k for k, number in left.items() if number == str(product)]
 other = next(k for k, number in left.items() if number != str(product))
 if not holding:
     fail(f'{multiplicand} x {multiplier} = {product} is on no cell of the left card: {left}')
-start = len(events)
 key(*str(product))
 cell = f'うさぎの カード {holding[0]}'
-until(f'{cell} did not tell its mark',
-      heard_since(start, 'object:property-change:accessible-description', cell))
-marked = description(form5, cell)
+# Asked for when the pupil reaches it: a label's changes are not announced.
+marked = until(f'{cell} did not tell its mark',
+               lambda: (lambda said: said if 'まる' in said else None)(description(form5, cell)))
 unmarked = description(form5, f'うさぎの カード {other}')
 print(f'a marked cell is heard as "{marked}", an unmarked one as "{unmarked}"')
 if marked.strip() != f'{product} まる':

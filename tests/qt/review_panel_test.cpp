@@ -65,6 +65,15 @@ class ReviewPanelQt : public ::testing::Test {
             seen << QString::number(shown.shown(Command(digit + 2)));
         return seen;
     }
+    // Qt tells a screen reader that a list's current line has the focus, whether the list has the
+    // keys or not: the sides whose lists have one.
+    std::vector<Side> withCurrentLine() {
+        std::vector<Side> sides;
+        for (const Side side : {Side::Left, Side::Right}) {
+            if (list(side)->currentIndex().isValid()) sides.push_back(side);
+        }
+        return sides;
+    }
     void key(QWidget* target, Qt::Key key) {
         QTest::keyClick(target, key);
         QCoreApplication::processEvents();
@@ -131,6 +140,28 @@ TEST_F(ReviewPanelQt, ListsEachSidesMissesOverTheBoardAndEscClosesItLeavingTheMa
     for (const QChar digit : QString::number(third.product()))
         key(focused, static_cast<Qt::Key>(Qt::Key_0 + digit.digitValue()));
     EXPECT_EQ(pupils().text(Text(6)), " 4");
+}
+
+// A closed panel holds nothing a screen reader would take for the focus, before a match, during
+// one and once closed again; open, only the list with the keys has a current line.
+TEST_F(ReviewPanelQt, OnlyTheListWithTheKeysHasACurrentLine) {
+    using Sides = std::vector<Side>;
+    open(GameMode::TwoByOne);
+    EXPECT_EQ(withCurrentLine(), Sides{});
+    bench.HAJIMARI(mode_);
+    EXPECT_EQ(withCurrentLine(), Sides{});
+    reviewItem()->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(withCurrentLine(), Sides{Side::Left});
+    EXPECT_EQ(list(Side::Left)->currentRow(), 0);
+    key(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(withCurrentLine(), Sides{Side::Right});
+    key(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), bench.toolkit().control(form(), kReviewClose));
+    EXPECT_EQ(withCurrentLine(), Sides{});
+    key(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_FALSE(panel()->isVisible());
+    EXPECT_EQ(withCurrentLine(), Sides{});
 }
 
 TEST_F(ReviewPanelQt, AScreenReaderMeetsADialogNamedByItsHeadingWithTwoNamedLists) {
