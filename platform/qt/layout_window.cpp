@@ -21,6 +21,7 @@
 #include "platform/qt/font_setup.h"
 #include "platform/qt/panel_view.h"
 #include "platform/qt/picture_render.h"
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -206,7 +207,12 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
         });
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (panel != nullptr) panel->setCancelButton(button);
+        if (panel != nullptr && !spec.prints) panel->setCancelButton(button);
+        if (spec.prints) {
+            connect(button, &QAbstractButton::clicked, this, [this] {
+                if (printDocument_) printWithDialog(*printDocument_, this);
+            });
+        }
         connect(button, &QAbstractButton::clicked, this, [this, control] {
             gate_.deliver([this, control] {
                 if (events_ != nullptr) events_->click(control);

@@ -3,8 +3,8 @@
 // at viewport coordinates. WebDriver hears no console and no requests: the page's journal waits
 // in a buffer (the server puts the journal script first into the page) and is collected every
 // few milliseconds.
-import {spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {spawn, spawnSync} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {readFile} from 'node:fs/promises';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
@@ -83,6 +83,19 @@ function privateHome() {
     mkdirSync(join(home, 'config', 'gtk-3.0'), {recursive: true});
     writeFileSync(join(home, 'config', 'gtk-3.0', 'gtk.css'), GTK_CSS);
     return home;
+}
+
+// Where the machine has a desktop portal, GTK starts it for the browser (on a session bus of the
+// display's), and its document portal mounts a FUSE file system in the private cache folder,
+// busy until unmounted: unmounted first (lazily, the portal may still be running), then removed.
+function removeHome(home) {
+    for (const line of readFileSync('/proc/mounts', 'utf8').split('\n')) {
+        const mountPoint = line.split(' ')[1];
+        if (!mountPoint?.startsWith(`${home}/`)) continue;
+        if (spawnSync('fusermount3', ['-u', '-z', mountPoint]).status !== 0)
+            spawnSync('fusermount', ['-u', '-z', mountPoint]);
+    }
+    rmSync(home, {recursive: true, force: true});
 }
 
 // One WebKitWebDriver holds one session at a time; each device scale has its own (GTK takes
@@ -464,6 +477,6 @@ export class WebKitBrowser {
         await Promise.all([...this.sessions].map((session) => session.end().catch(() => {})));
         for (const driver of this.drivers.values()) (await driver).stop();
         this.xvfb.stop();
-        rmSync(this.home, {recursive: true, force: true});
+        removeHome(this.home);
     }
 }
