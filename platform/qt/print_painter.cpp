@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "platform/qt/font_setup.h"
+#include "platform/qt/qt_alignment.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 
@@ -39,18 +40,6 @@ class PageScale {
     double xPixels_;
     double yPixels_;
 };
-
-Qt::Alignment horizontal(Alignment alignment) {
-    switch (alignment) {
-        case Alignment::Left:
-            return Qt::AlignLeft;
-        case Alignment::Center:
-            return Qt::AlignHCenter;
-        case Alignment::Right:
-            return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
 
 QPen pen(const PageScale& scale, double lineWidth, Colour ink) {
     QPen pen(toQColor(ink));
