@@ -103,6 +103,17 @@ TEST(PracticeSheet, TheTimesTablesPageIsShuffledByTheRandomSourceAlone) {
     EXPECT_GT(firstMissAt.size(), 3u);
 }
 
+// The same match gives the same sheet on the desktop and in the browser: this suite runs built by
+// GCC and by em++ (libc++), and both must make exactly this page of this seed.
+TEST(PracticeSheet, OneSeedGivesOnePageWithEitherCompiler) {
+    SeededRandomSource random(2024);
+    const PracticeSheet sheet = makePracticeSheet(GameMode::TimesTable, kThreeAndSeven,
+                                                  missing({fact(7, 8), fact(3, 4)}, {}), random);
+    EXPECT_EQ(facts(sheet.pages[0]),
+              (Facts{"3x9", "3x6", "3x7", "7x8", "7x2", "7x5", "3x2", "7x7", "3x5", "3x4",
+                     "7x9", "3x8", "3x4", "7x1", "7x4", "7x6", "7x3", "3x3", "7x8", "3x1"}));
+}
+
 TEST(PracticeSheet, AtMostTenMissesFillATimesTablesPageTheFirstMissedFirst) {
     MissedProblems missed;
     for (int b = 1; b <= 9; ++b) missed.note(Side::Right, fact(6, b));
