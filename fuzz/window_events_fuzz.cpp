@@ -65,6 +65,8 @@ enum class Action : std::uint8_t {
     // "このだんだけ" of the nine 段.
     DanOnly1,
     DanOnly9 = DanOnly1 + 8,
+    // The look back's プリント: the practice sheet of the match on show printed.
+    Print,
     Count
 };
 
@@ -163,6 +165,13 @@ class Session {
                 break;
             case Action::ChooseRight:
                 toolkit_.choose(window, reviewList(Side::Right), 0);
+                break;
+            case Action::Print:
+                if (toolkit_.click(window, kReviewPrint)) {
+                    const PrintDocument& printed = toolkit_.printed(window).back();
+                    expect(printed.pages.size() == 3,
+                           "a sheet prints a page a side and the answers", mode);
+                }
                 break;
             case Action::Count:
                 break;

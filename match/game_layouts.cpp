@@ -116,6 +116,11 @@ constexpr std::array kReviewPanelControls{
     ControlSpec{.control = kReviewClose, .left = (kReviewWidth - 1455) / 2, .top = 4530,
                 .width = 1455, .height = 555, .text = "とじる", .font = pGothic(15.75),
                 .inside = kReviewPanel},
+    // Beneath the bear's list, at its right edge: after とじる for Tab as for the eye.
+    ControlSpec{.control = kReviewPrint, .left = kReviewRightColumn + kReviewColumn - 1800,
+                .top = 4530, .width = 1800, .height = 555, .text = "プリント(&P)",
+                .font = pGothic(15.75), .accessibleName = "プリント", .inside = kReviewPanel,
+                .prints = true},
 };
 // clang-format on
 

@@ -7,8 +7,18 @@
 #include "match/review_controls.h"
 #include "match/texts.h"
 #include "platform/layout.h"
+#include "platform/seeded_random_source.h"
+#include "sheet/practice_sheet.h"
+#include "sheet/sheet_document.h"
 
 namespace mirupot {
+
+namespace {
+
+// As many seeds as a draw can tell apart: a float has 24 bits.
+constexpr int kSheetSeeds = 1 << 24;
+
+}  // namespace
 
 GameWindow::GameWindow(GameMode mode, GameContext context, const ProblemArea& problemArea)
     : context_(context), mode_(mode), problemArea_(problemArea) {}
@@ -32,6 +42,8 @@ void GameWindow::click(Control button) {
         if (reviewOpen_) closeReview(true);
         return;
     }
+    // The toolkit prints the sheet at the press itself; nothing is left for the game to do.
+    if (button == kReviewPrint) return;
     // The panel covers the board: its buttons wait until it is closed.
     if (reviewOpen_) return;
     if (const int digit = digitOfButton(button); digit >= 0) {
@@ -107,6 +119,7 @@ void GameWindow::beginMatch() {
     // The new match brings its own timer.
     if (reviewOpen_) closeReview(false);
     missed_.clear();
+    sheetSeed_.reset();
     if (!matchBegun_) setMenuEnabled(MenuItem::FURIKAERI, true);
     matchBegun_ = true;
     context_.speakCountdown = 1;
@@ -187,10 +200,19 @@ void GameWindow::FURIKAERI() {
         for (const Problem& problem : missed_.of(side)) lines.push_back(problemWithAnswer(problem));
         context_.toolkit.setItems(window(), reviewList(side), lines);
     }
+    offerPracticeSheet();
     if (reviewOpen_) return;
     reviewOpen_ = true;
     holdTimer();
     setVisible(kReviewPanel, true);
+}
+
+void GameWindow::offerPracticeSheet() {
+    if (!sheetSeed_)
+        sheetSeed_ = static_cast<std::uint32_t>(drawFrom(context_.random, kSheetSeeds));
+    SeededRandomSource random(*sheetSeed_);
+    context_.toolkit.setPrintDocument(
+        window(), sheetDocument(makePracticeSheet(mode_, matchDans(), missed_, random)));
 }
 
 void GameWindow::closeReview(bool resume) {

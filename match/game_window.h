@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "match/board_controls.h"
@@ -8,6 +10,7 @@
 #include "match/match_state.h"
 #include "match/missed_problems.h"
 #include "match/problem_area.h"
+#include "modes/times_table/dan_set.h"
 #include "platform/window_events.h"
 
 namespace mirupot {
@@ -49,6 +52,8 @@ class GameWindow : public WindowEvents {
     virtual void timerTick() {}
     // A missed problem chosen in the look back; only the times tables say it again.
     virtual void sayAgain(const Problem& /*problem*/) {}
+    // The 段 of the match on show, which fill the times tables' practice sheet.
+    virtual DanSet matchDans() const { return {}; }
 
     // A wrong digit on the problem in play, by the side in turn: the look back lists it.
     void noteMissed(const Problem& problem);
@@ -90,6 +95,8 @@ class GameWindow : public WindowEvents {
   private:
     // FURIKAERI (振り返り, looking back): the missed problems of each side, over the board.
     void FURIKAERI();
+    // The practice sheet of the match on show, for the panel's プリント to print.
+    void offerPracticeSheet();
     // resume: the match goes on as it was; a new match brings its own timer instead.
     void closeReview(bool resume);
     // The problem read-out waits while the panel is open, and goes on as it was once closed.
@@ -106,6 +113,9 @@ class GameWindow : public WindowEvents {
     MissedProblems missed_;
     bool matchBegun_ = false;
     bool reviewOpen_ = false;
+    // Drawn from the match's random source the first time its sheet is made, and kept for the
+    // match: the sheet comes out the same each time the panel opens on the same misses.
+    std::optional<std::uint32_t> sheetSeed_;
     // Timer1 as the game last set it, and as it was when the panel opened.
     int timerMs_ = 0;
     int heldTimerMs_ = 0;

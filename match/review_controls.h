@@ -13,6 +13,7 @@ inline constexpr Control kReviewTitle = Label(49);    // Label49: "ふりかえ�
 inline constexpr Control kReviewRabbit = Image(11);   // Image11, above the Left list
 inline constexpr Control kReviewBear = Image(12);     // Image12, above the Right list
 inline constexpr Control kReviewClose = Command(15);  // Command15: "とじる"
+inline constexpr Control kReviewPrint = Command(16);  // Command16: "プリント", the practice sheet
 
 // List1 for Left, List2 for Right.
 constexpr Control reviewList(Side side) {

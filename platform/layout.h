@@ -65,6 +65,9 @@ struct ControlSpec {
     bool choosable = false;
     // A card cell: kMarkColour as its back colour marks it.
     bool markable = false;
+    // A CommandButton whose press prints the window's print document (setPrintDocument). It is
+    // never the button that Esc presses on its panel.
+    bool prints = false;
     Live live = Live::Off;
     // A live label shows as one sentence after whichever of these is shown (the winner's animal
     // before "の　かちです！"); Control{} is none.

@@ -6,6 +6,7 @@
 
 #include "platform/control.h"
 #include "platform/figure.h"
+#include "platform/print_document.h"
 #include "platform/window_events.h"
 
 namespace mirupot {
@@ -42,6 +43,11 @@ class WindowToolkit {
     virtual void setMenuEnabled(WindowId window, MenuItem item, bool enabled) = 0;
     // A List's lines, top to bottom; none shows the list's own text.
     virtual void setItems(WindowId window, Control list, std::span<const std::string> items) = 0;
+
+    // What the window's print button (ControlSpec::prints) prints from now on. The press itself
+    // prints it, through the platform's print dialog or the browser's print: a browser prints
+    // only from inside the press, which the game hears of only later.
+    virtual void setPrintDocument(WindowId window, const PrintDocument& document) = 0;
 
     // Erases every figure drawn on the window.
     virtual void cls(WindowId window) = 0;

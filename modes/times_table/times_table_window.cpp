@@ -61,6 +61,12 @@ void TimesTableWindow::SAKUSEI() {
     table_.problemCount = int16(dans_.problemCount());
 }
 
+DanSet TimesTableWindow::matchDans() const {
+    DanSet dans;
+    for (const std::int16_t code : table_.problemOrder) dans = dans.with(multiplicandOf(code));
+    return dans;
+}
+
 void TimesTableWindow::MAIN() {
     if (state_.matchOver) return;
     setVisible(kFirstRedMark, false);

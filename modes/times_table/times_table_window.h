@@ -31,6 +31,8 @@ class TimesTableWindow : public GameWindow {
     void timerTick() override;
     void chooseDan(MenuItem item) override;
     void showMenuChecks() override;
+    // Those its problem order was made of, whatever the menu has checked since.
+    DanSet matchDans() const override;
 
   private:
     // SAKUSEI (作成, making): the order of the 81 problems.

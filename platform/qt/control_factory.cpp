@@ -13,6 +13,7 @@
 #include "platform/qt/live_label.h"
 #include "platform/qt/panel_view.h"
 #include "platform/qt/picture_view.h"
+#include "platform/qt/qt_alignment.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -20,18 +21,6 @@
 namespace mirupot {
 
 namespace {
-
-Qt::Alignment horizontal(Alignment alignment) {
-    switch (alignment) {
-        case Alignment::Left:
-            return Qt::AlignLeft;
-        case Alignment::Center:
-            return Qt::AlignHCenter;
-        case Alignment::Right:
-            return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
 
 QColor backOf(const ControlSpec& spec, const WindowLayout& layout) {
     return toQColor(spec.back.value_or(layout.back));

@@ -22,6 +22,7 @@
 #include "platform/qt/menu_row.h"
 #include "platform/qt/panel_view.h"
 #include "platform/qt/picture_render.h"
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -207,7 +208,12 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
         });
     }
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        if (panel != nullptr) panel->setCancelButton(button);
+        if (panel != nullptr && !spec.prints) panel->setCancelButton(button);
+        if (spec.prints) {
+            connect(button, &QAbstractButton::clicked, this, [this] {
+                if (printDocument_) printWithDialog(*printDocument_, this);
+            });
+        }
         connect(button, &QAbstractButton::clicked, this, [this, control] {
             gate_.deliver([this, control] {
                 if (events_ != nullptr) events_->click(control);

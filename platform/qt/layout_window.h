@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <map>
+#include <optional>
 
 #include "platform/layout.h"
+#include "platform/print_document.h"
 #include "platform/qt/input_gate.h"
 #include "platform/window_events.h"
 
@@ -43,6 +45,9 @@ class LayoutWindow : public QWidget {
     // 0 stops the timer; anything else (re)starts it with that interval.
     void setInterval(Control timer, int milliseconds);
 
+    // What the window's print button prints, through the print dialog, at its press.
+    void setPrintDocument(const PrintDocument& document) { printDocument_ = document; }
+
     // From now on the frame may close the window: the program is ending.
     void allowClose() { closing_ = true; }
 
@@ -74,6 +79,7 @@ class LayoutWindow : public QWidget {
     std::map<Control, QWidget*> controls_;
     std::map<Control, QTimer*> timers_;
     std::map<MenuItem, QAction*> menus_;
+    std::optional<PrintDocument> printDocument_;
     bool closing_ = false;
 };
 

@@ -145,6 +145,10 @@ void QtWindowToolkit::setItems(WindowId id, Control control, std::span<const std
     if (auto* list = widget<ChoiceList>(id, control)) list->setLines(items);
 }
 
+void QtWindowToolkit::setPrintDocument(WindowId id, const PrintDocument& document) {
+    if (LayoutWindow* built = window(id)) built->setPrintDocument(document);
+}
+
 void QtWindowToolkit::cls(WindowId id) {
     if (LayoutWindow* built = window(id)) built->surface().clear();
 }

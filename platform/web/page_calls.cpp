@@ -19,6 +19,8 @@ EM_JS(void, js_set_enabled, (int window, int item, int enabled),
       { MP.enabled(window, item, enabled); });
 EM_JS(void, js_set_lines, (int window, int control, const char* lines),
       { MP.lines(window, control, UTF8ToString(lines)); });
+EM_JS(void, js_set_sheet, (int window, const char* markup),
+      { MP.sheet(window, UTF8ToString(markup)); });
 EM_JS(void, js_copy_picture, (int window, int source, int target),
       { MP.copyPicture(window, source, target); });
 EM_JS(void, js_set_interval, (int window, int timer, int milliseconds),
@@ -79,6 +81,9 @@ void setLines(int window, int control, const char* lines) {
 }
 void copyPicture(int window, int source, int target) {
     js_copy_picture(window, source, target);
+}
+void setSheet(int window, const char* markup) {
+    js_set_sheet(window, markup);
 }
 void setInterval(int window, int timer, int milliseconds) {
     js_set_interval(window, timer, milliseconds);

@@ -21,6 +21,8 @@ void setEnabled(int window, int item, int enabled);
 // lines: the List's lines, each ended by a newline.
 void setLines(int window, int control, const char* lines);
 void copyPicture(int window, int source, int target);
+// What the window's print button prints at its press: the pages' markup (print_svg).
+void setSheet(int window, const char* markup);
 void setInterval(int window, int timer, int milliseconds);
 void cls(int window);
 void draw(int window, const char* svg);

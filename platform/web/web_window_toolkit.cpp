@@ -7,6 +7,7 @@
 #include "platform/web/html_text.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_event.h"
+#include "platform/web/print_svg.h"
 #include "platform/web/window_html.h"
 #include "platform/window_events.h"
 
@@ -87,6 +88,10 @@ void WebWindowToolkit::setItems(WindowId window, Control list, std::span<const s
         lines += '\n';
     }
     page::setLines(index(window), controlKey(list), lines.c_str());
+}
+
+void WebWindowToolkit::setPrintDocument(WindowId window, const PrintDocument& document) {
+    if (isBuilt(window)) page::setSheet(index(window), printSvg(document).c_str());
 }
 
 void WebWindowToolkit::setInterval(WindowId window, Control timer, int milliseconds) {

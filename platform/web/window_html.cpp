@@ -15,8 +15,9 @@ namespace mirupot {
 
 namespace {
 
-// A menu caption without its "&": the letter after it underlined. Returns that letter, or 0.
-char appendMenuCaption(std::string& out, std::string_view caption) {
+// A menu item's or button's caption without its "&": the letter after it underlined. Returns
+// that letter, or 0.
+char appendKeyedCaption(std::string& out, std::string_view caption) {
     char key = 0;
     for (std::size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] != '&' || i + 1 == caption.size()) {
@@ -34,6 +35,22 @@ char appendMenuCaption(std::string& out, std::string_view caption) {
         out += "</u>";
     }
     return key;
+}
+
+// The rest of an element's start, its access key (Alt with the letter, for the page and for a
+// screen reader), then its caption.
+void appendKeyedLabel(std::string& out, std::string_view text) {
+    std::string caption;
+    const char key = appendKeyedCaption(caption, text);
+    if (key != 0) {
+        const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
+        appendAttribute(out, "data-key", std::string_view(&lower, 1));
+        std::string shortcut = "Alt+";
+        shortcut += key;
+        appendAttribute(out, "aria-keyshortcuts", shortcut);
+    }
+    out += '>';
+    out += caption;
 }
 
 void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, bool first,
@@ -59,17 +76,7 @@ void appendMenuItem(std::string& out, const MenuSpec& menu, bool opensDropDown, 
     // Inside a drop-down the arrow keys move the focus, not Tab.
     if (menu.parent) out += " tabindex=\"-1\"";
     if (opensDropDown) out += " aria-haspopup=\"menu\" aria-expanded=\"false\"";
-    std::string caption;
-    const char key = appendMenuCaption(caption, menu.caption);
-    if (key != 0) {
-        const char lower = static_cast<char>(key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key);
-        appendAttribute(out, "data-key", std::string_view(&lower, 1));
-        std::string shortcut = "Alt+";
-        shortcut += key;
-        appendAttribute(out, "aria-keyshortcuts", shortcut);
-    }
-    out += '>';
-    out += caption;
+    appendKeyedLabel(out, menu.caption);
     out += "</button>";
 }
 
@@ -255,8 +262,9 @@ void appendButton(std::string& out, const ControlSpec& spec) {
     out += " type=\"button\"";
     if (const std::string_view name = spec.accessibleName; !name.empty())
         appendAttribute(out, "aria-label", name);
-    out += '>';
-    appendEscaped(out, spec.text);
+    // The page prints from inside the press itself.
+    if (spec.prints) out += " data-print";
+    appendKeyedLabel(out, spec.text);
     out += "</button>";
 }
 

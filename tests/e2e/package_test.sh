@@ -41,8 +41,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 
 depends=$(field Depends)
 names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$')
-for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libqt6svg6 qt6-qpa-plugins \
-    fonts-ipafont-gothic libc6 libstdc++6; do
+for needed in libqt6widgets6 libqt6multimedia6 libsndfile1 libqt6svg6 libqt6printsupport6 \
+    qt6-qpa-plugins fonts-ipafont-gothic libc6 libstdc++6; do
     echo "$names" | grep -qxF "$needed" || fail "Depends lacks $needed: $depends"
 done
 # Every dependency is a real package: this machine runs the program, so each is installed.

@@ -52,6 +52,10 @@ class BriefPauseToolkit : public WindowToolkit {
         real_.setItems(window, list, items);
     }
 
+    void setPrintDocument(WindowId window, const PrintDocument& document) override {
+        real_.setPrintDocument(window, document);
+    }
+
     void cls(WindowId window) override { real_.cls(window); }
     void line(WindowId window, const Figure& figure) override { real_.line(window, figure); }
 

@@ -62,6 +62,15 @@ std::string itemsEntry(WindowId window, Control list, const std::vector<std::str
     return entry + "]";
 }
 
+std::string printDocumentEntry(WindowId window, const PrintDocument& document) {
+    return windowName(window) + " print document, " + std::to_string(document.pages.size()) +
+           " pages";
+}
+
+std::string printedEntry(WindowId window) {
+    return windowName(window) + " printed";
+}
+
 RecordingToolkit::RecordingToolkit(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {}
 
@@ -155,6 +164,13 @@ void RecordingToolkit::setItems(WindowId window, Control list, std::span<const s
     record(itemsEntry(window, list, state.items));
 }
 
+void RecordingToolkit::setPrintDocument(WindowId window, const PrintDocument& document) {
+    WindowState& state = windowState(window);
+    if (!state.built) throw std::logic_error(windowName(window) + " is not built");
+    state.printDocument = document;
+    record(printDocumentEntry(window, document));
+}
+
 void RecordingToolkit::cls(WindowId window) {
     windowState(window).figures.clear();
     record(windowName(window) + " cls");
@@ -192,6 +208,11 @@ bool RecordingToolkit::click(WindowId window, Control button) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events || !seen(window, button)) return false;
     raise(window);
+    const ControlSpec* spec = layoutOf(window).find(button);
+    if (spec != nullptr && spec->prints && state.printDocument) {
+        state.printed.push_back(*state.printDocument);
+        record(printedEntry(window));
+    }
     state.events->click(button);
     return true;
 }
@@ -263,6 +284,15 @@ std::vector<std::string> RecordingToolkit::lines(WindowId window, Control list) 
 
 const std::vector<Figure>& RecordingToolkit::figures(WindowId window) const {
     return windowState(window).figures;
+}
+
+const PrintDocument* RecordingToolkit::printDocument(WindowId window) const {
+    const WindowState& state = windowState(window);
+    return state.printDocument ? &*state.printDocument : nullptr;
+}
+
+const std::vector<PrintDocument>& RecordingToolkit::printed(WindowId window) const {
+    return windowState(window).printed;
 }
 
 bool RecordingToolkit::menuChecked(WindowId window, MenuItem item) const {

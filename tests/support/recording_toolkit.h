@@ -46,6 +46,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
     void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
     void setItems(WindowId window, Control list, std::span<const std::string> items) override;
+    void setPrintDocument(WindowId window, const PrintDocument& document) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -59,8 +60,10 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
-    // is not shown, the button is hidden, the timer is stopped. The window a pupil clicks, or
-    // whose menu or close box they use, first comes to the front, as a window manager brings it.
+    // is not shown, the button is hidden, the timer is stopped. A print button's click prints the
+    // window's print document, as the platforms do at the press, before the game hears of it. The
+    // window a pupil clicks, or whose menu or close box they use, first comes to the front, as a
+    // window manager brings it.
     bool click(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
@@ -86,6 +89,10 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
         return state(window, timer).interval;
     }
     const std::vector<Figure>& figures(WindowId window) const;
+    // What the window's print button would print now; nullptr before the game has said.
+    const PrintDocument* printDocument(WindowId window) const;
+    // What its print button printed, in order.
+    const std::vector<PrintDocument>& printed(WindowId window) const;
     // The check mark of a menu item; false until the game sets one.
     bool menuChecked(WindowId window, MenuItem item) const;
     // Whether a menu item can be chosen; true until the game disables it.
@@ -119,6 +126,8 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
         std::vector<Figure> figures;
         std::map<MenuItem, bool> menuChecks;
         std::map<MenuItem, bool> menuEnabled;
+        std::optional<PrintDocument> printDocument;
+        std::vector<PrintDocument> printed;
     };
 
     WindowState& windowState(WindowId window);
@@ -147,5 +156,8 @@ std::string figureEntry(WindowId window, const Figure& figure);
 std::string menuCheckEntry(WindowId window, MenuItem item, bool checked);
 std::string menuEnabledEntry(WindowId window, MenuItem item, bool enabled);
 std::string itemsEntry(WindowId window, Control list, const std::vector<std::string>& items);
+// "Form7 print document, 3 pages" and "Form7 printed".
+std::string printDocumentEntry(WindowId window, const PrintDocument& document);
+std::string printedEntry(WindowId window);
 
 }  // namespace mirupot::testing

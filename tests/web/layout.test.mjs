@@ -135,12 +135,13 @@ gameTest(
             assert.equal(await page.text(control('Form7', 'Label35')), String(first));
     });
 
-// Every game window is there, laid out ahead and hidden, once the page has placed them all.
+// Every game window is there, laid out ahead and hidden, once the page has placed them all (the
+// menu and one window for each of its buttons).
 async function windowsPlaced(page) {
     await page.waitForFunction(
-        () => document.querySelectorAll('section.window').length === 5 &&
+        (windows) => document.querySelectorAll('section.window').length === windows &&
             !document.querySelector('section.window.priming'),
-        null, {timeout: 15000});
+        1 + Object.keys(MENU_BUTTON).length, {timeout: 15000});
 }
 
 // A game window is laid out while it waits hidden, at the size the browser window had then; it

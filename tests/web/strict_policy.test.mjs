@@ -7,18 +7,9 @@ import {test} from 'node:test';
 import {siteAndBrowser, withGame} from './support/fixture.mjs';
 import {BINGO_TEXT, clickMenu, MENU_BUTTON, openWindow, playToEnd, readWindow, startMatch, waitIdle, win} from './support/game.mjs';
 import {soundLines} from './support/journal.mjs';
-
-export const STRICT_POLICY =
-    'default-src \'self\'; script-src \'self\' \'wasm-unsafe-eval\'; style-src \'self\'; ' +
-    'img-src \'self\' data:; media-src \'self\' blob: data:; connect-src \'self\'; worker-src \'self\'; ' +
-    'manifest-src \'self\'; object-src \'none\'; base-uri \'none\'; frame-ancestors \'self\'';
+import {RECORD_VIOLATIONS, STRICT_POLICY} from './support/policy.mjs';
 
 const env = siteAndBrowser();
-
-// Every securitypolicyviolation event of the page, from before its first script.
-const RECORD_VIOLATIONS = `window.__violations = [];
-document.addEventListener('securitypolicyviolation', (e) =>
-    window.__violations.push(e.violatedDirective + ' ' + e.blockedURI + ' ' + e.sourceFile + ':' + e.lineNumber));`;
 
 // A page served with the policy (or none), its violations recorded and, at the end, none seen.
 const served = (policy) => ({
