@@ -16,9 +16,10 @@ std::optional<GameMode> modeOfButton(Control button) {
     return std::nullopt;
 }
 
-std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context, DanSet dans) {
-    if (isColumnKind(mode)) return std::make_unique<ColumnWindow>(mode, context);
-    return std::make_unique<TimesTableWindow>(context, dans);
+std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context,
+                                           const StartOptions& options) {
+    if (isColumnKind(mode)) return std::make_unique<ColumnWindow>(mode, context, options.opponent);
+    return std::make_unique<TimesTableWindow>(context, options.dans, options.opponent);
 }
 
 }  // namespace
@@ -58,13 +59,14 @@ void Program::open(GameMode mode) {
     toolkit_.cls(WindowId::Form1);
     auto& window = windows_[static_cast<std::size_t>(mode)];
     if (!window) {
-        window = makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_},
-                                options_.dans);
+        window =
+            makeGameWindow(mode, GameContext{toolkit_, sound_, random_, speakCountdown_}, options_);
         toolkit_.build(window->window());
         toolkit_.setEvents(window->window(), window.get());
         window->Load();
     }
     toolkit_.show(window->window());
+    window->shown();
 }
 
 }  // namespace mirupot

@@ -64,6 +64,18 @@ std::string menuItemName(MenuItem item) {
             return "ZENBU";
         case MenuItem::FURIKAERI:
             return "FURIKAERI";
+        case MenuItem::AITE:
+            return "AITE";
+        case MenuItem::TOMODACHI:
+            return "TOMODACHI";
+        case MenuItem::OMAKASE:
+            return "OMAKASE";
+        case MenuItem::YASASHII:
+            return "YASASHII";
+        case MenuItem::FUTSUU:
+            return "FUTSUU";
+        case MenuItem::TSUYOI:
+            return "TSUYOI";
     }
     return {};
 }

@@ -42,6 +42,12 @@ class WindowToolkit {
     virtual void setMenuEnabled(WindowId window, MenuItem item, bool enabled) = 0;
     // A List's lines, top to bottom; none shows the list's own text.
     virtual void setItems(WindowId window, Control list, std::span<const std::string> items) = 0;
+    // A CommandButton disabled shows greyed, takes no click and no key, and a screen reader
+    // hears it as unavailable. A press made while it is disabled is dropped, not kept for later.
+    virtual void setEnabled(WindowId window, Control button, bool enabled) = 0;
+    // The button looks pressed for a moment, as under a finger, enabled or not, and a screen
+    // reader hears its name, politely: a press the computer makes.
+    virtual void showPress(WindowId window, Control button) = 0;
 
     // Erases every figure drawn on the window.
     virtual void cls(WindowId window) = 0;

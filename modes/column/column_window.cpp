@@ -7,8 +7,8 @@
 
 namespace mirupot {
 
-ColumnWindow::ColumnWindow(GameMode mode, GameContext context)
-    : GameWindow(mode, context, columnAreaOf(mode).shared()), area_(columnAreaOf(mode)) {}
+ColumnWindow::ColumnWindow(GameMode mode, GameContext context, Opponent opponent)
+    : GameWindow(mode, context, columnAreaOf(mode).shared(), opponent), area_(columnAreaOf(mode)) {}
 
 void ColumnWindow::HAJIMARI() {
     beginMatch();
@@ -16,6 +16,7 @@ void ColumnWindow::HAJIMARI() {
     SAISHO();
     SAKUSEI();
     dealColumnCards(context_.random, column_.problems, column_.cellProblems, state_.cardNumbers);
+    startOpponent();
     showCardNumbers();
     clearMarks();
     cls();
@@ -32,6 +33,20 @@ void ColumnWindow::HAJIMARI() {
 
 void ColumnWindow::SAKUSEI() {
     makeProblemSet(mode(), context_.random, column_.problems);
+}
+
+Problem ColumnWindow::problemInPlay() const {
+    if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return {};
+    return column_.problems[problemSlot(state_.problemIndex)];
+}
+
+std::vector<Problem> ColumnWindow::problemsOfMatch() const {
+    return {column_.problems.begin(), column_.problems.end()};
+}
+
+// From the highest place down, as the entry takes them; a wrong digit starts it there again.
+int ColumnWindow::placeToEnter() const {
+    return state_.productDigits - 1 - state_.entryCount;
 }
 
 }  // namespace mirupot

@@ -12,7 +12,7 @@ namespace mirupot {
 // the kinds with a two-digit multiplier add the partial-product hint and its levels.
 class ColumnWindow : public GameWindow {
   public:
-    ColumnWindow(GameMode mode, GameContext context);
+    ColumnWindow(GameMode mode, GameContext context, Opponent opponent = Opponent::Friend);
 
     const ColumnRecord& column() const { return column_; }
 
@@ -20,6 +20,9 @@ class ColumnWindow : public GameWindow {
     void HAJIMARI() override;
     void pressDigit(int digit) override;
     void chooseLevel(MenuItem item) override;
+    Problem problemInPlay() const override;
+    std::vector<Problem> problemsOfMatch() const override;
+    int placeToEnter() const override;
 
   private:
     // column_window.cpp: the start of a match.

@@ -13,14 +13,15 @@ inline constexpr int kAnswerPauseMs = 800;
 class TimesTableWindow : public GameWindow {
   public:
     // dans: the 段 checked in the window's menu at first.
-    explicit TimesTableWindow(GameContext context, DanSet dans = DanSet::all());
+    explicit TimesTableWindow(GameContext context, DanSet dans = DanSet::all(),
+                              Opponent opponent = Opponent::Friend);
 
     // The 段 the next match is made of.
     DanSet dans() const { return dans_; }
     const TimesTableRecord& table() const { return table_; }
 
     // Timer1's tick reads the problem aloud.
-    bool handlesTicks() const override { return true; }
+    bool handlesTicks(Control /*timer*/) const override { return true; }
 
   protected:
     void HAJIMARI() override;
@@ -31,6 +32,9 @@ class TimesTableWindow : public GameWindow {
     void timerTick() override;
     void chooseDan(MenuItem item) override;
     void showMenuChecks() override;
+    Problem problemInPlay() const override;
+    std::vector<Problem> problemsOfMatch() const override;
+    int placeToEnter() const override;
 
   private:
     // SAKUSEI (作成, making): the order of the 81 problems.

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_toolkit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -24,6 +25,9 @@
 namespace mirupot {
 
 namespace {
+
+// How long a press the computer makes shows on its button.
+constexpr int kPressShownMs = 250;
 
 // What a live label says as it shows: the name of the shown control it reads after, then its text.
 QString liveSentence(const LayoutWindow& built, const ControlSpec& spec, const QWidget& label) {
@@ -143,6 +147,25 @@ void QtWindowToolkit::setMenuEnabled(WindowId id, MenuItem item, bool enabled) {
 
 void QtWindowToolkit::setItems(WindowId id, Control control, std::span<const std::string> items) {
     if (auto* list = widget<ChoiceList>(id, control)) list->setLines(items);
+}
+
+void QtWindowToolkit::setEnabled(WindowId id, Control control, bool enabled) {
+    auto* button = widget<QAbstractButton>(id, control);
+    if (button == nullptr || button->isEnabled() == enabled) return;
+    // Qt holds the clicks and keys that come while a handler waits (a sound, a pause) and hands
+    // them on after it. Those made while the button was disabled are handed on now, to the
+    // button still disabled, which drops them: none is taken later as a press of the button
+    // enabled.
+    if (enabled && gate_.running()) QCoreApplication::processEvents();
+    button->setEnabled(enabled);
+}
+
+void QtWindowToolkit::showPress(WindowId id, Control control) {
+    auto* button = widget<QAbstractButton>(id, control);
+    if (button == nullptr) return;
+    button->setDown(true);
+    QTimer::singleShot(kPressShownMs, button, [button] { button->setDown(false); });
+    announceSoon(*window(id), button->accessibleName());
 }
 
 void QtWindowToolkit::cls(WindowId id) {

@@ -89,10 +89,18 @@ void WebWindowToolkit::setItems(WindowId window, Control list, std::span<const s
     page::setLines(index(window), controlKey(list), lines.c_str());
 }
 
+void WebWindowToolkit::setEnabled(WindowId window, Control button, bool enabled) {
+    page::setControlEnabled(index(window), controlKey(button), enabled ? 1 : 0);
+}
+
+void WebWindowToolkit::showPress(WindowId window, Control button) {
+    page::showPress(index(window), controlKey(button));
+}
+
 void WebWindowToolkit::setInterval(WindowId window, Control timer, int milliseconds) {
     // A window whose game takes no ticks runs no timer at all.
     const WindowEvents* handler = events(window);
-    if (milliseconds > 0 && (handler == nullptr || !handler->handlesTicks())) milliseconds = 0;
+    if (milliseconds > 0 && (handler == nullptr || !handler->handlesTicks(timer))) milliseconds = 0;
     page::setInterval(index(window), controlKey(timer), milliseconds);
 }
 

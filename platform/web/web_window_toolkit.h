@@ -26,6 +26,8 @@ class WebWindowToolkit : public WindowToolkit {
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
     void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
     void setItems(WindowId window, Control list, std::span<const std::string> items) override;
+    void setEnabled(WindowId window, Control button, bool enabled) override;
+    void showPress(WindowId window, Control button) override;
 
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;

@@ -367,12 +367,19 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     danMenus.push_back({MenuItem::DAN8, "８のだん", MenuItem::DAN, true});
     danMenus.push_back({MenuItem::DAN9, "９のだん", MenuItem::DAN, true});
     danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
-    // The look back over the match comes last in every game window.
-    const Item review{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
+    // Who plays the bear, then the look back over the match, last in every game window.
+    const std::vector<Item> lastMenus{
+        {MenuItem::AITE, "あいて(&A)", std::nullopt},
+        {MenuItem::TOMODACHI, "ともだち と", MenuItem::AITE, true},
+        {MenuItem::OMAKASE, "コンピューター（おまかせ）", MenuItem::AITE, true},
+        {MenuItem::YASASHII, "コンピューター（やさしい）", MenuItem::AITE, true},
+        {MenuItem::FUTSUU, "コンピューター（ふつう）", MenuItem::AITE, true},
+        {MenuItem::TSUYOI, "コンピューター（つよい）", MenuItem::AITE, true},
+        {MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt},
+    };
     std::vector<Item> reviewMenus = gameMenus;
-    reviewMenus.push_back(review);
-    levelMenus.push_back(review);
-    danMenus.push_back(review);
+    for (std::vector<Item>* menus : {&reviewMenus, &levelMenus, &danMenus})
+        menus->insert(menus->end(), lastMenus.begin(), lastMenus.end());
 
     const auto expectMenus = [](WindowId window, const std::vector<Item>& expected) {
         SCOPED_TRACE(windowName(window));

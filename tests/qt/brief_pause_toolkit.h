@@ -52,6 +52,11 @@ class BriefPauseToolkit : public WindowToolkit {
         real_.setItems(window, list, items);
     }
 
+    void setEnabled(WindowId window, Control button, bool enabled) override {
+        real_.setEnabled(window, button, enabled);
+    }
+    void showPress(WindowId window, Control button) override { real_.showPress(window, button); }
+
     void cls(WindowId window) override { real_.cls(window); }
     void line(WindowId window, const Figure& figure) override { real_.line(window, figure); }
 

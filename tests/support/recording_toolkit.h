@@ -25,6 +25,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
         PictureId picture = PictureId::None;
         int interval = 0;
         std::vector<std::string> items;  // a List's lines
+        bool enabled = true;
         friend bool operator==(const ControlState&, const ControlState&) = default;
     };
 
@@ -46,6 +47,9 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override;
     void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
     void setItems(WindowId window, Control list, std::span<const std::string> items) override;
+    // Only for a CommandButton.
+    void setEnabled(WindowId window, Control button, bool enabled) override;
+    void showPress(WindowId window, Control button) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -59,8 +63,9 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
-    // is not shown, the button is hidden, the timer is stopped. The window a pupil clicks, or
-    // whose menu or close box they use, first comes to the front, as a window manager brings it.
+    // is not shown, the button is hidden or disabled, the timer is stopped. The window a pupil
+    // clicks, or whose menu or close box they use, first comes to the front, as a window manager
+    // brings it.
     bool click(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
@@ -75,6 +80,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     }
     Colour backColor(WindowId window, Control control) const;
     bool visible(WindowId window, Control control) const { return state(window, control).visible; }
+    bool enabled(WindowId window, Control button) const { return state(window, button).enabled; }
     // Visible, and so is the panel it stands on.
     bool seen(WindowId window, Control control) const;
     // What a List shows: its lines, or its own text while it has none.
@@ -147,5 +153,7 @@ std::string figureEntry(WindowId window, const Figure& figure);
 std::string menuCheckEntry(WindowId window, MenuItem item, bool checked);
 std::string menuEnabledEntry(WindowId window, MenuItem item, bool enabled);
 std::string itemsEntry(WindowId window, Control list, const std::vector<std::string>& items);
+std::string enabledEntry(WindowId window, Control button, bool enabled);
+std::string pressEntry(WindowId window, Control button);
 
 }  // namespace mirupot::testing
