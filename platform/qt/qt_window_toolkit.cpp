@@ -17,6 +17,7 @@
 #include "platform/qt/layout_window.h"
 #include "platform/qt/live_label.h"
 #include "platform/qt/picture_view.h"
+#include "platform/qt/pressed_look.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
@@ -163,8 +164,7 @@ void QtWindowToolkit::setEnabled(WindowId id, Control control, bool enabled) {
 void QtWindowToolkit::showPress(WindowId id, Control control) {
     auto* button = widget<QAbstractButton>(id, control);
     if (button == nullptr) return;
-    button->setDown(true);
-    QTimer::singleShot(kPressShownMs, button, [button] { button->setDown(false); });
+    showPressedFor(*button, kPressShownMs);
     announceSoon(*window(id), button->accessibleName());
 }
 

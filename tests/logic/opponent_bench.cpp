@@ -82,6 +82,9 @@ BearTurn OpponentBench::letTheBearPlay() {
     BearTurn turn;
     turn.problem = problemOnShow();
     const std::size_t from = toolkit.mark();
+    if (!thinkingShown() && toolkit.interval(form, kProblemTimer) > 0)
+        toolkit.tick(form, kProblemTimer);
+    turn.thinkMs = opponentInterval();
     for (int ticks = 0; bearsTurn() && !over(); ++ticks) {
         if (ticks == kMostTicksInATurn || !tickNext()) {
             ADD_FAILURE() << "the bear's turn does not end: no timer runs, or too many ticks";

@@ -20,6 +20,7 @@ struct BearTurn {
     Problem problem;
     std::vector<int> presses;
     int pressesBeforeBuzzer = -1;  // -1: no buzzer
+    int thinkMs = 0;               // the wait before its first digit
     bool slipped() const { return pressesBeforeBuzzer >= 0; }
 };
 
@@ -54,8 +55,8 @@ class OpponentBench {
     // Time passes until the next timer that runs ticks (Timer1 first, the problem's
     // read-out); false when none runs.
     bool tickNext();
-    // Time passes until the rabbit is to answer or the match is over: the bear's turn, as the
-    // journal shows it.
+    // Time passes until the rabbit is to answer or the match is over: the bear's turn (from the
+    // problem's read-out in the times tables), as the journal shows it.
     BearTurn letTheBearPlay();
 
     // A whole match from はじめる: the rabbit answers every problem right, or misses each one

@@ -219,6 +219,11 @@ bool RecordingToolkit::click(WindowId window, Control button) {
     return true;
 }
 
+void RecordingToolkit::deliverClick(WindowId window, Control button) {
+    WindowState& state = windowState(window);
+    if (state.events != nullptr) state.events->click(button);
+}
+
 bool RecordingToolkit::menu(WindowId window, MenuItem item) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events) return false;

@@ -67,6 +67,9 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     // clicks, or whose menu or close box they use, first comes to the front, as a window manager
     // brings it.
     bool click(WindowId window, Control button);
+    // A click that reaches the game however the button stands now, as one a front end had
+    // queued before the button was hidden or disabled.
+    void deliverClick(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
