@@ -1,4 +1,4 @@
-// libFuzzer target: arbitrary sequences of what a pupil can do to the five windows (menu buttons,
+// libFuzzer target: arbitrary sequences of what a pupil can do to the windows (menu buttons,
 // menu commands, digit and hint buttons, timer ticks, close boxes), delivered through the
 // recording toolkit, which refuses what a pupil could not do (a hidden button, a window not
 // shown). After every event the game must still keep the promises a pupil relies on.
@@ -62,6 +62,11 @@ enum class Action : std::uint8_t {
     CloseReview,
     ChooseLeft,
     ChooseRight,
+    // あいて: the drop-down, then its five choices in order; the computer's timer.
+    OpponentMenu,
+    Tomodachi,
+    Tsuyoi = Tomodachi + 4,
+    OpponentTick,
     Count
 };
 
@@ -161,10 +166,22 @@ class Session {
             case Action::ChooseRight:
                 toolkit_.choose(window, reviewList(Side::Right), 0);
                 break;
+            case Action::OpponentMenu:
+                toolkit_.menu(window, MenuItem::AITE);
+                break;
+            case Action::OpponentTick:
+                toolkit_.tick(window, kOpponentTimer);
+                break;
             case Action::Count:
                 break;
             default:
-                toolkit_.menu(window, danItem(value - static_cast<int>(Action::Dan1) + 1));
+                if (value >= static_cast<int>(Action::Tomodachi)) {
+                    toolkit_.menu(
+                        window, static_cast<MenuItem>(static_cast<int>(MenuItem::TOMODACHI) +
+                                                      value - static_cast<int>(Action::Tomodachi)));
+                } else {
+                    toolkit_.menu(window, danItem(value - static_cast<int>(Action::Dan1) + 1));
+                }
                 break;
         }
     }
@@ -237,6 +254,30 @@ class Session {
                 expect(distinct.size() == lines.size(), "a missed problem is listed once", mode);
             }
         }
+
+        // The computer's turn is the only time the pupil's answer buttons are disabled, and the
+        // only time the bear is shown thinking; its timer waits while the window is away or the
+        // panel is open.
+        const bool computers = window.computersTurn();
+        for (int digit = 0; digit <= 9; ++digit) {
+            expect(toolkit_.enabled(id, digitButton(digit)) == !computers,
+                   "the digit buttons are disabled exactly on the computer's turn", mode);
+        }
+        if (mode == GameMode::TimesTable) {
+            expect(toolkit_.enabled(id, kHintButton) == !computers,
+                   "the hint button is disabled exactly on the computer's turn", mode);
+        }
+        expect(!toolkit_.visible(id, kThinking) || computers,
+               "the bear is shown thinking only on the computer's turn", mode);
+        if (!toolkit_.shown(id) || toolkit_.seen(id, kReviewPanel)) {
+            expect(toolkit_.interval(id, kOpponentTimer) == 0,
+                   "the computer waits while its window is away or the panel is open", mode);
+        }
+        int checked = 0;
+        for (int item = static_cast<int>(MenuItem::TOMODACHI);
+             item <= static_cast<int>(MenuItem::TSUYOI); ++item)
+            checked += toolkit_.menuChecked(id, static_cast<MenuItem>(item)) ? 1 : 0;
+        expect(checked == 1, "one choice of あいて is checked", mode);
 
         const bool won = s.matchOver;
         for (int digit = 0; digit <= 9; ++digit) {
