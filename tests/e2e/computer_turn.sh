@@ -10,6 +10,7 @@ set -u
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/form7_board.bash"
 need_tools xvfb-run dbus-run-session openbox xdotool import od
 
 # 800x600: the board is at scale 1, so the layout's places are the screen's.
@@ -29,82 +30,22 @@ start_window_manager
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 
-# Form7's client area stands at (60, 1290) twips on the screen, 15 twips a pixel.
-screen_x() { echo $(((60 + $1) / 15)); }
-screen_y() { echo $(((1290 + $1) / 15)); }
-shot() { import -window root -depth 8 "rgb:$work/shot.rgb"; }
-colour() {
-    local offset=$((($(screen_y "$2") * 800 + $(screen_x "$1")) * 3))
-    echo $(od -An -tu1 -j $offset -N3 "$work/shot.rgb")
-}
-is() { [ "$(colour "$2" "$3")" = "$1" ]; }
-yellow="255 255 0" cyan="0 255 255" blue="0 0 255"
-
-multiplicand() {
-    local a=0
-    while [ $a -lt 9 ] && is "$yellow" 900 $((4400 - 200 * a)); do a=$((a + 1)); done
-    echo $a
-}
-multiplier() {
-    local b=0 y found
-    while [ $b -lt 9 ]; do
-        found=
-        for y in 4670 4685 4700 4715 4730; do is "$blue" $((1300 + 200 * b)) $y && found=1; done
-        [ -n "$found" ] || break
-        b=$((b + 1))
-    done
-    echo $b
-}
-field_drawn() {
-    is "$cyan" 1300 4400 && is "$cyan" $((1100 + 200 * $2)) $((4600 - 200 * $1))
-}
 # The answer written out in the problem line (Label35 and Label36 at 3120 and 3720, 4800):
 # after a right answer, not after a wrong digit, which empties it.
 answer_shown() {
     import -window root -crop "80x41+$(screen_x 3120)+$(screen_y 4800)" -depth 8 "rgb:-" |
         od -An -tu1 -v -w3 | awk '$1 < 80 && $2 < 80 && $3 < 80 { n++ } END { exit !(n > 20) }'
 }
-# The rabbit's arrow beside its card (Image1, 480 twips at 3240, 1440): black where shown.
-rabbits_turn() { [ "$(colour 3480 1680)" != "255 255 255" ]; }
-# "くまが かんがえています…" in blue beside the hint button (Label54 at 6240, 4740).
-thinking_shown() {
-    import -window root -crop "200x22+$(screen_x 6240)+$(screen_y 4740)" -depth 8 "rgb:-" |
-        od -An -tu1 -v -w3 | awk '$3 > 200 && $1 < 80 && $2 < 80 { n++ } END { exit !(n > 20) }'
-}
-# button_shot <digit> <file>: that digit button alone.
-button_shot() {
-    local d=$1 x=$((5280 + 600 * ($1 % 5))) y=$(($1 < 5 ? 2880 : 3480))
-    import -window root -crop "41x41+$(screen_x $x)+$(screen_y $y)" -depth 8 "rgb:$2"
-}
-digit_x() { echo $(((60 + 5280 + 600 * ($1 % 5) + 307) / 15)); }
-digit_y() { echo $(((1290 + ($1 < 5 ? 2880 : 3480) + 307) / 15)); }
-press() { xdotool mousemove "$(digit_x "$1")" "$(digit_y "$1")" click 1; }
 ticks=$(getconf CLK_TCK)
 cpu_ms() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); print ($12 + $13) * 1000 / t }' "/proc/$1/stat"; }
 switches() {
     cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'
 }
-# read_problem: a and b from the tile picture of the problem on show, its half picture.
-read_problem() {
-    a=0 b=0
-    for _ in $(seq 50); do
-        shot
-        a=$(multiplicand) b=$(multiplier)
-        [ "$a" -gt 0 ] && [ "$b" -gt 0 ] && ! is "$cyan" 1300 4400 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 wait_for "the menu window did not appear" visible 'VER1\.0'
-xdotool mousemove $(((60 + 1320 + 1507) / 15)) $(((1020 + 2160 + 307) / 15)) click 1
+open_form7
 wait_for "かけ算　九九 did not open Form7" visible 'MIRUPOT'
 sleep 0.5
-# あいて(&A) from the keyboard: its third item, コンピューター（やさしい）.
-xdotool key --clearmodifiers alt+a
-sleep 0.3
-xdotool key Down Down Return
-sleep 0.3
+choose_opponent やさしい
 xdotool key --clearmodifiers alt+h
 
 # Up to three turns of each: a try of the held click counts only when the click went in while

@@ -16,6 +16,22 @@ constexpr int kMostProblems = 81;
 
 }  // namespace
 
+std::string opponentName(Opponent opponent) {
+    switch (opponent) {
+        case Opponent::Friend:
+            return "Friend";
+        case Opponent::Auto:
+            return "Auto";
+        case Opponent::Easy:
+            return "Easy";
+        case Opponent::Normal:
+            return "Normal";
+        case Opponent::Strong:
+            return "Strong";
+    }
+    return "";
+}
+
 OpponentBench::OpponentBench(GameMode mode, Opponent opponent, std::uint32_t seed)
     : random(seed),
       program(toolkit, toolkit, random, StartOptions{.opponent = opponent}),

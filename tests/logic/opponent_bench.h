@@ -24,6 +24,9 @@ struct BearTurn {
     bool slipped() const { return pressesBeforeBuzzer >= 0; }
 };
 
+// How a test case names the opponent ("Strong").
+std::string opponentName(Opponent opponent);
+
 class OpponentBench {
   public:
     // The window opened from the menu, with あいて checked at `opponent` from the start.

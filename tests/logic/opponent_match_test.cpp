@@ -18,22 +18,6 @@ constexpr std::array kAllModes{GameMode::TimesTable, GameMode::TwoByOne, GameMod
                                GameMode::TwoByTwo, GameMode::ThreeByTwo};
 constexpr std::array kComputers{Opponent::Auto, Opponent::Easy, Opponent::Normal, Opponent::Strong};
 
-std::string opponentName(Opponent opponent) {
-    switch (opponent) {
-        case Opponent::Friend:
-            return "Friend";
-        case Opponent::Auto:
-            return "Auto";
-        case Opponent::Easy:
-            return "Easy";
-        case Opponent::Normal:
-            return "Normal";
-        case Opponent::Strong:
-            return "Strong";
-    }
-    return "";
-}
-
 std::vector<int> digitsOf(int value) {
     std::vector<int> digits;
     for (const char c : std::to_string(value)) digits.push_back(c - '0');

@@ -140,10 +140,6 @@ bool slipOfTheKindsImitated(GameMode mode, const BearTurn& turn) {
     return false;
 }
 
-std::string opponentName(Opponent opponent) {
-    return opponent == Opponent::Easy ? "Easy" : opponent == Opponent::Normal ? "Normal" : "Strong";
-}
-
 int tableAccuracy(Opponent opponent) {
     return opponent == Opponent::Easy ? 70 : opponent == Opponent::Normal ? 82 : 93;
 }

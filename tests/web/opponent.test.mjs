@@ -116,6 +116,8 @@ gameTest(
         const said = await page.evaluate(() => window.__politelySaid);
         const presses = said.filter((line) => /^すうじ [０-９]$/.test(line));
         assert.ok(said.includes('くまが かんがえています…'), said.join('\n'));
+        // Said politely: once the screen reader has finished speaking.
+        assert.equal(await page.attribute(`${win(form)} .announce-polite`, 'aria-live'), 'polite');
         const bearDigits = presses.length;
         assert.ok(bearDigits >= 2 * bearTurns, `${bearDigits} digits in ${bearTurns} turns`);
         const buzzers = sounds.filter((line) => line === 'play BUU.WAV sync').length;
