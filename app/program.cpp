@@ -18,9 +18,11 @@ std::optional<GameMode> modeOfButton(Control button) {
 
 std::unique_ptr<GameWindow> makeGameWindow(GameMode mode, GameContext context,
                                            const StartOptions& options) {
-    if (isColumnKind(mode))
-        return std::make_unique<ColumnWindow>(mode, context, options.level.value_or(kStartLevel));
-    return std::make_unique<TimesTableWindow>(context, options.dans);
+    if (isColumnKind(mode)) {
+        return std::make_unique<ColumnWindow>(mode, context, options.opponent,
+                                              options.level.value_or(kStartLevel));
+    }
+    return std::make_unique<TimesTableWindow>(context, options.dans, options.opponent);
 }
 
 }  // namespace
@@ -69,6 +71,7 @@ void Program::open(GameMode mode) {
         window->Load();
     }
     toolkit_.show(window->window());
+    window->shown();
 }
 
 }  // namespace mirupot

@@ -27,7 +27,7 @@ class Program : public WindowEvents {
     void menu(MenuItem item) override;
     void tick(Control /*timer*/) override {}
     void closeRequested() override;
-    bool handlesTicks() const override { return false; }
+    bool handlesTicks(Control /*timer*/) const override { return false; }
 
     // nullptr until the window has been shown once.
     const GameWindow* gameWindow(GameMode mode) const;

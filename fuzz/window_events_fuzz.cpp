@@ -1,4 +1,4 @@
-// libFuzzer target: arbitrary sequences of what a pupil can do to the five windows (menu buttons,
+// libFuzzer target: arbitrary sequences of what a pupil can do to the windows (menu buttons,
 // menu commands, digit and hint buttons, timer ticks, close boxes), delivered through the
 // recording toolkit, which refuses what a pupil could not do (a hidden button, a window not
 // shown). After every event the game must still keep the promises a pupil relies on.
@@ -67,6 +67,11 @@ enum class Action : std::uint8_t {
     DanOnly9 = DanOnly1 + 8,
     // The look back's プリント: the practice sheet of the match on show printed.
     Print,
+    // あいて: the drop-down, then its five choices in order; the computer's timer.
+    OpponentMenu,
+    Tomodachi,
+    Tsuyoi = Tomodachi + 4,
+    OpponentTick,
     Count
 };
 
@@ -173,10 +178,20 @@ class Session {
                            "a sheet prints a page a side and the answers", mode);
                 }
                 break;
+            case Action::OpponentMenu:
+                toolkit_.menu(window, MenuItem::AITE);
+                break;
+            case Action::OpponentTick:
+                toolkit_.tick(window, kOpponentTimer);
+                break;
             case Action::Count:
                 break;
             default:
-                if (value >= static_cast<int>(Action::DanOnly1)) {
+                if (value >= static_cast<int>(Action::Tomodachi)) {
+                    toolkit_.menu(
+                        window, static_cast<MenuItem>(static_cast<int>(MenuItem::TOMODACHI) +
+                                                      value - static_cast<int>(Action::Tomodachi)));
+                } else if (value >= static_cast<int>(Action::DanOnly1)) {
                     toolkit_.menu(window,
                                   danOnlyItem(value - static_cast<int>(Action::DanOnly1) + 1));
                 } else {
@@ -260,6 +275,30 @@ class Session {
                 expect(distinct.size() == lines.size(), "a missed problem is listed once", mode);
             }
         }
+
+        // The computer's turn is the only time the pupil's answer buttons are disabled, and the
+        // only time the bear is shown thinking; its timer waits while the window is away or the
+        // panel is open.
+        const bool computers = window.computersTurn();
+        for (int digit = 0; digit <= 9; ++digit) {
+            expect(toolkit_.enabled(id, digitButton(digit)) == !computers,
+                   "the digit buttons are disabled exactly on the computer's turn", mode);
+        }
+        if (mode == GameMode::TimesTable) {
+            expect(toolkit_.enabled(id, kHintButton) == !computers,
+                   "the hint button is disabled exactly on the computer's turn", mode);
+        }
+        expect(!toolkit_.visible(id, kThinking) || computers,
+               "the bear is shown thinking only on the computer's turn", mode);
+        if (!toolkit_.shown(id) || toolkit_.seen(id, kReviewPanel)) {
+            expect(toolkit_.interval(id, kOpponentTimer) == 0,
+                   "the computer waits while its window is away or the panel is open", mode);
+        }
+        int checked = 0;
+        for (int item = static_cast<int>(MenuItem::TOMODACHI);
+             item <= static_cast<int>(MenuItem::TSUYOI); ++item)
+            checked += toolkit_.menuChecked(id, static_cast<MenuItem>(item)) ? 1 : 0;
+        expect(checked == 1, "one choice of あいて is checked", mode);
 
         const bool won = s.matchOver;
         for (int digit = 0; digit <= 9; ++digit) {

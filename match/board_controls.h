@@ -44,6 +44,11 @@ inline constexpr Control kProblemCounter = Text(6);  // Text6: the number of the
 
 // Timer1: set with every problem; only the times tables act on its tick, to read it aloud.
 inline constexpr Control kProblemTimer = Timer(1);
+// Timer2: wakes the computer for each step of its turn when it plays the bear; on the pupil's
+// turn against it, times their answer for おまかせ. Stopped otherwise.
+inline constexpr Control kOpponentTimer = Timer(2);
+// Label54, in the bear's half: shown while the computer thinks.
+inline constexpr Control kThinking = Label(54);
 
 inline constexpr int kDigits = 10;
 

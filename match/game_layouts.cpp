@@ -10,6 +10,7 @@
 
 #include "match/board_controls.h"
 #include "match/kind_layouts.h"
+#include "match/opponent_choice.h"
 #include "match/review_controls.h"
 
 namespace mirupot {
@@ -30,7 +31,7 @@ constexpr std::string_view kGreeting = "      MIRUPOTで　あそぼう！";
 // the column kinds with a one-digit multiplier); a window that puts one elsewhere says so in its
 // own layout (kind_layouts.h).
 // clang-format off
-constexpr std::array<ControlSpec, 16> kSharedControls{{
+constexpr std::array<ControlSpec, 18> kSharedControls{{
     {.control = Image(5), .left = 2880, .top = 240, .width = 1065, .height = 1170,
                    .picture = PictureId::Rabbit, .accessibleName = "うさぎ"},
     {.control = Image(6), .left = 4680, .top = 360, .width = 960, .height = 930,
@@ -67,6 +68,11 @@ constexpr std::array<ControlSpec, 16> kSharedControls{{
     {.control = Picture(4), .left = 2040, .top = 6480, .width = 615, .height = 735,
                    .back = colours::Green, .picture = PictureId::SmilingFace},
     {.control = Timer(1)},
+    // Under the bear's digit buttons, above the message line.
+    {.control = kThinking, .left = 5280, .top = 4110, .width = 3240, .height = 390,
+                   .text = "くまが かんがえています…", .font = pGothic(12), .fore = colours::Blue,
+                   .transparent = true, .live = Live::Polite, .hidden = true},
+    {.control = kOpponentTimer},
 }};
 // clang-format on
 
@@ -146,6 +152,19 @@ constexpr MenuSpec kStart{MenuItem::HAJIMARI, "はじめる(&H）", std::nullopt
 constexpr MenuSpec kBack{MenuItem::MENU_END, "もどる（&M）", std::nullopt};
 constexpr MenuSpec kReview{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
 
+// Who plays the bear: a choice of one, the one in use checked.
+constexpr MenuSpec opponentRow(MenuItem item, Opponent opponent) {
+    return {item, opponentCaption(opponent), MenuItem::AITE, true, true};
+}
+constexpr std::array kOpponentMenus{
+    MenuSpec{MenuItem::AITE, "あいて(&A)", std::nullopt},
+    opponentRow(MenuItem::TOMODACHI, Opponent::Friend),
+    opponentRow(MenuItem::OMAKASE, Opponent::Auto),
+    opponentRow(MenuItem::YASASHII, Opponent::Easy),
+    opponentRow(MenuItem::FUTSUU, Opponent::Normal),
+    opponentRow(MenuItem::TSUYOI, Opponent::Strong),
+};
+
 // The times tables' choice of the 段 a match is made of: one check item each, with "このだんだけ"
 // beside it for that 段 alone, and one that checks all.
 constexpr MenuSpec danRow(int dan, std::string_view caption) {
@@ -187,13 +206,14 @@ constexpr std::array kLevelMenus{
     MenuSpec{MenuItem::L2, "レベル２・・ヒントを無しにする", MenuItem::HINT, true, true},
 };
 
-// はじめる and もどる, what the kind's hint offers, then ふりかえり.
+// はじめる and もどる, what the kind's hint offers, あいて, then ふりかえり.
 std::vector<MenuSpec> menusOf(const MatchKind& kind) {
     std::vector<MenuSpec> menus{kStart, kBack};
     std::span<const MenuSpec> own;
     if (!isColumnKind(kind)) own = kDanMenus;
     if (kind.hint == HintKind::PartialProducts) own = kLevelMenus;
     menus.insert(menus.end(), own.begin(), own.end());
+    menus.insert(menus.end(), kOpponentMenus.begin(), kOpponentMenus.end());
     menus.push_back(kReview);
     return menus;
 }

@@ -34,6 +34,13 @@ struct DrawRule {
     DrawCut cut = DrawCut::LastDigit;
 };
 
+// The computer's think time before its first digit, as a median at each fixed strength.
+struct ThinkMedians {
+    std::int32_t easyMs = 0;    // やさしい
+    std::int32_t normalMs = 0;  // ふつう
+    std::int32_t strongMs = 0;  // つよい
+};
+
 struct MatchKind {
     GameMode mode;
     WindowId window;
@@ -45,6 +52,7 @@ struct MatchKind {
     int multiplierDigits;
     HintKind hint;
     DrawRule draw;
+    ThinkMedians think;  // the computer's, when it plays the bear
 };
 
 // clang-format off
@@ -54,27 +62,29 @@ inline constexpr std::array kMatchKinds{
               "　　　　　　　　　　　　　　　　　　　　"  // 20 full-width blanks
               "  MIRUPOT"
               "                               ",  // 31 blanks
-              1, 1, HintKind::Tiles, {}},
+              1, 1, HintKind::Tiles, {}, {6000, 4000, 2500}},
     MatchKind{GameMode::TwoByOne, Form(5), "TwoByOne", "2x1", Command(14),
               "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
               "２位数　×　１位数　　MIRUPOT　"
               "               ",  // 15 blanks
-              2, 1, HintKind::None, {1000, 102, DrawCut::LastDigit}},
+              2, 1, HintKind::None, {1000, 102, DrawCut::LastDigit}, {10000, 8000, 6000}},
     MatchKind{GameMode::TwoThreeByOne, Form(2), "TwoThreeByOne", "23x1", Command(9),
               "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
               "２，３位数　×　１位数　　MIRUPOT　"
               "               ",  // 15 blanks
-              3, 1, HintKind::None, {10000, 102, DrawCut::LastDigit}},
+              3, 1, HintKind::None, {10000, 102, DrawCut::LastDigit}, {12000, 10000, 8000}},
     MatchKind{GameMode::TwoByTwo, Form(4), "TwoByTwo", "2x2", Command(10),
               "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
               "２位数　×　2位数　　MIRUPOT　"
               "               ",  // 15 blanks
-              2, 2, HintKind::PartialProducts, {10000, 1000, DrawCut::SecondDigitTwice}},
+              2, 2, HintKind::PartialProducts, {10000, 1000, DrawCut::SecondDigitTwice},
+              {25000, 20000, 15000}},
     MatchKind{GameMode::ThreeByTwo, Form(8), "ThreeByTwo", "3x2", Command(11),
               "　　　　　　　　　　　　　　　　　"  // 17 full-width blanks
               "３位数　×　２位数　　MIRUPOT　"
               "               ",  // 15 blanks
-              3, 2, HintKind::PartialProducts, {100000, 10000, DrawCut::LastTwoDigits}},
+              3, 2, HintKind::PartialProducts, {100000, 10000, DrawCut::LastTwoDigits},
+              {30000, 25000, 20000}},
 };
 // clang-format on
 

@@ -20,8 +20,9 @@ constexpr int kSheetSeeds = 1 << 24;
 
 }  // namespace
 
-GameWindow::GameWindow(GameMode mode, GameContext context, const ProblemArea& problemArea)
-    : context_(context), mode_(mode), problemArea_(problemArea) {}
+GameWindow::GameWindow(GameMode mode, GameContext context, const ProblemArea& problemArea,
+                       Opponent opponent)
+    : context_(context), mode_(mode), problemArea_(problemArea), chosenOpponent_(opponent) {}
 
 void GameWindow::Load() {
     setVisible(kLeftTurnArrow, true);
@@ -33,6 +34,7 @@ void GameWindow::Load() {
     play(Cue::Chime, PlayMode::Async);
     SAISHO();
     showMenuChecks();
+    showOpponentChecks();
     // There is nothing to look back on before the first match.
     setMenuEnabled(MenuItem::FURIKAERI, false);
 }
@@ -46,11 +48,21 @@ void GameWindow::click(Control button) {
     if (button == kReviewPrint) return;
     // The panel covers the board: its buttons wait until it is closed.
     if (reviewOpen_) return;
+    // The answer buttons are the computer's on its turn, and disabled: a press that still
+    // reaches the window changes nothing.
+    if (computerTurn_) return;
     if (const int digit = digitOfButton(button); digit >= 0) {
+        notePupilPress();
         pressDigit(digit);
     } else {
         pressButton(button);
     }
+}
+
+void GameWindow::shown() {
+    if (!away_) return;
+    away_ = false;
+    runOpponentTimer();
 }
 
 void GameWindow::choose(Control list, int line) {
@@ -99,15 +111,24 @@ void GameWindow::menu(MenuItem item) {
         case MenuItem::FURIKAERI:
             FURIKAERI();
             break;
+        case MenuItem::TOMODACHI:
+        case MenuItem::OMAKASE:
+        case MenuItem::YASASHII:
+        case MenuItem::FUTSUU:
+        case MenuItem::TSUYOI:
+            chooseOpponent(item);
+            break;
         case MenuItem::HINT:
         case MenuItem::DAN:
         case MenuItem::SENSEI:
+        case MenuItem::AITE:
             break;
     }
 }
 
 void GameWindow::tick(Control timer) {
     if (timer == kProblemTimer && !reviewOpen_) timerTick();
+    if (timer == kOpponentTimer && !opponentHeld() && opponentMs_ > 0) opponentTick();
 }
 
 void GameWindow::closeRequested() {
@@ -119,13 +140,15 @@ void GameWindow::beginMatch() {
     // The new match brings its own timer.
     if (reviewOpen_) closeReview(false);
     missed_.clear();
-    sheetSeed_.reset();
     if (!matchBegun_) setMenuEnabled(MenuItem::FURIKAERI, true);
     matchBegun_ = true;
     context_.speakCountdown = 1;
     state_.matchOver = false;
     state_.missedThisProblem = false;
     state_.turn = Side::Left;
+    // A choice in あいて takes effect here; the match on show went on as it was.
+    endComputerTurn();
+    opponent_ = chosenOpponent_;
 }
 
 void GameWindow::SAISHO() {
@@ -144,6 +167,8 @@ void GameWindow::SAISHO() {
 
 void GameWindow::MENU_END() {
     context_.toolkit.hide(window());
+    away_ = true;
+    runOpponentTimer();
 }
 
 void GameWindow::KIRIKAE() {
@@ -156,6 +181,8 @@ void GameWindow::KIRIKAE() {
         setVisible(kRightTurnArrow, false);
     }
 
+    if (againstComputer() && state_.turn == Side::Left)
+        pupil_.noteProblem(!state_.missedThisProblem);
     if (!state_.missedThisProblem) {
         const int first = firstCellOf(state_.turn);
         for (int number = first; number < first + kCellsPerCard; ++number) {
@@ -187,6 +214,8 @@ void GameWindow::HYOUJI() {
     setAllVisible(problemArea_.hiddenByWin, false);
     setVisible(kWinText, true);
     showButtons(false);
+    endComputerTurn();
+    if (againstComputer()) pupil_.noteMatch(state_.turn == Side::Left);
 }
 
 void GameWindow::noteMissed(const Problem& problem) {
@@ -204,13 +233,19 @@ void GameWindow::FURIKAERI() {
     if (reviewOpen_) return;
     reviewOpen_ = true;
     holdTimer();
+    runOpponentTimer();
     setVisible(kReviewPanel, true);
 }
 
+void GameWindow::problemsMade() {
+    // Drawn now, once the match has all it draws at its start: a look back opened or not then
+    // leaves every later draw (the computer's) as it was.
+    sheetSeed_ = static_cast<std::uint32_t>(drawFrom(context_.random, kSheetSeeds));
+    startOpponent();
+}
+
 void GameWindow::offerPracticeSheet() {
-    if (!sheetSeed_)
-        sheetSeed_ = static_cast<std::uint32_t>(drawFrom(context_.random, kSheetSeeds));
-    SeededRandomSource random(*sheetSeed_);
+    SeededRandomSource random(sheetSeed_);
     context_.toolkit.setPrintDocument(
         window(), sheetDocument(makePracticeSheet(mode_, matchDans(), missed_, random)));
 }
@@ -218,7 +253,10 @@ void GameWindow::offerPracticeSheet() {
 void GameWindow::closeReview(bool resume) {
     reviewOpen_ = false;
     setVisible(kReviewPanel, false);
-    if (resume) resumeTimer();
+    if (resume) {
+        resumeTimer();
+        runOpponentTimer();
+    }
 }
 
 void GameWindow::holdTimer() {

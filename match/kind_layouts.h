@@ -161,6 +161,8 @@ inline constexpr std::array kTimesTableElsewhere{
     PlaceElsewhere{Image(9), 3240, 2640},  PlaceElsewhere{Image(10), 3360, 2760},
     PlaceElsewhere{Label(37), 4320, 3000}, PlaceElsewhere{Picture(1), 4680, 4200},
     PlaceElsewhere{Text(5), 5280, 4320},
+    // Beside the hint button: the message line stands close under the digits here.
+    PlaceElsewhere{Label(54), 6240, 4740},
 };
 inline constexpr std::array kTwoThreeByOneElsewhere{
     PlaceElsewhere{Image(6), 4560, 240}, PlaceElsewhere{Image(9), 2640, 2640},

@@ -76,6 +76,18 @@ std::string menuItemName(MenuItem item) {
             return "DAN" + std::to_string(danOfOnlyItem(item)) + "_DAKE";
         case MenuItem::SENSEI:
             return "SENSEI";
+        case MenuItem::AITE:
+            return "AITE";
+        case MenuItem::TOMODACHI:
+            return "TOMODACHI";
+        case MenuItem::OMAKASE:
+            return "OMAKASE";
+        case MenuItem::YASASHII:
+            return "YASASHII";
+        case MenuItem::FUTSUU:
+            return "FUTSUU";
+        case MenuItem::TSUYOI:
+            return "TSUYOI";
     }
     return {};
 }

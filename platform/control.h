@@ -90,6 +90,12 @@ enum class MenuItem : std::uint8_t {
     DAN8_DAKE,
     DAN9_DAKE,
     SENSEI,     // 先生, "せんせい": in the browser, the panel that makes a lesson's link
+    AITE,       // 相手, the drop-down "あいて": who plays the bear, one check item each
+    TOMODACHI,  // "ともだち と": a second pupil at the same window
+    OMAKASE,  // "コンピューター（おまかせ）": the computer, its strength following the pupil
+    YASASHII,  // "コンピューター（やさしい）"
+    FUTSUU,    // "コンピューター（ふつう）"
+    TSUYOI,    // "コンピューター（つよい）"
 };
 
 // The check item of the d の段, d from 1 to 9.

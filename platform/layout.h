@@ -72,6 +72,8 @@ struct ControlSpec {
     // A live label shows as one sentence after whichever of these is shown (the winner's animal
     // before "の　かちです！"); Control{} is none.
     std::array<Control, 2> readAfter{};
+    // Hidden until the game shows it (a Panel always is).
+    bool hidden = false;
 
     // True when this back colour marks the control.
     constexpr bool markedBy(Colour colour) const { return markable && colour == kMarkColour; }

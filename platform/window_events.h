@@ -16,8 +16,8 @@ class WindowEvents {
     virtual void choose(Control /*list*/, int /*line*/) {}
     // The frame's close box.
     virtual void closeRequested() = 0;
-    // A window whose game takes no ticks runs no timer at all, so it never wakes the program.
-    virtual bool handlesTicks() const { return true; }
+    // A timer whose ticks the game does not take is never run, so it never wakes the program.
+    virtual bool handlesTicks(Control /*timer*/) const { return true; }
 };
 
 }  // namespace mirupot

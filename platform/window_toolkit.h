@@ -43,6 +43,12 @@ class WindowToolkit {
     virtual void setMenuEnabled(WindowId window, MenuItem item, bool enabled) = 0;
     // A List's lines, top to bottom; none shows the list's own text.
     virtual void setItems(WindowId window, Control list, std::span<const std::string> items) = 0;
+    // A CommandButton disabled shows greyed, takes no click and no key, and a screen reader
+    // hears it as unavailable. A press made while it is disabled is dropped, not kept for later.
+    virtual void setEnabled(WindowId window, Control button, bool enabled) = 0;
+    // The button looks pressed for a moment, as under a finger, enabled or not, and a screen
+    // reader hears its name, politely: a press the computer makes.
+    virtual void showPress(WindowId window, Control button) = 0;
 
     // What the window's print button (ControlSpec::prints) prints from now on. The press itself
     // prints it, through the platform's print dialog or the browser's print: a browser prints

@@ -30,6 +30,7 @@ void ColumnWindow::MAIN() {
     if (state_.problemIndex > kColumnProblems) {
         showPrompt(kDraw);
         state_.problemOpen = false;
+        problemPosed();
         return;
     }
 
@@ -45,6 +46,9 @@ void ColumnWindow::MAIN() {
     setInterval(kProblemTimer, kTimerIntervalMs);
     setVisible(kFirstRedMark, false);
     setVisible(kSecondRedMark, false);
+    // Nothing reads a column problem aloud: its answer time begins as it shows.
+    problemPosed();
+    problemReadOut();
 }
 
 // Every place the window has, highest first; a place the multiplicand does not reach stays empty.

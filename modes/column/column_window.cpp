@@ -7,8 +7,9 @@
 
 namespace mirupot {
 
-ColumnWindow::ColumnWindow(GameMode mode, GameContext context, HintLevel startLevel)
-    : GameWindow(mode, context, columnAreaOf(mode).shared()),
+ColumnWindow::ColumnWindow(GameMode mode, GameContext context, Opponent opponent,
+                           HintLevel startLevel)
+    : GameWindow(mode, context, columnAreaOf(mode).shared(), opponent),
       area_(columnAreaOf(mode)),
       startLevel_(startLevel) {
     if (partialProductHints()) column_.hintLevel = startLevel_;
@@ -20,6 +21,7 @@ void ColumnWindow::HAJIMARI() {
     SAISHO();
     SAKUSEI();
     dealColumnCards(context_.random, column_.problems, column_.cellProblems, state_.cardNumbers);
+    problemsMade();
     showCardNumbers();
     clearMarks();
     cls();
@@ -37,6 +39,20 @@ void ColumnWindow::HAJIMARI() {
 
 void ColumnWindow::SAKUSEI() {
     makeProblemSet(mode(), context_.random, column_.problems);
+}
+
+Problem ColumnWindow::problemInPlay() const {
+    if (state_.problemIndex < 1 || state_.problemIndex > kColumnProblems) return {};
+    return column_.problems[problemSlot(state_.problemIndex)];
+}
+
+std::vector<Problem> ColumnWindow::problemsOfMatch() const {
+    return {column_.problems.begin(), column_.problems.end()};
+}
+
+// From the highest place down, as the entry takes them; a wrong digit starts it there again.
+int ColumnWindow::placeToEnter() const {
+    return state_.productDigits - 1 - state_.entryCount;
 }
 
 }  // namespace mirupot

@@ -13,7 +13,8 @@ namespace mirupot {
 class ColumnWindow : public GameWindow {
   public:
     // startLevel: the レベル each match starts at, in the kinds with partial products.
-    ColumnWindow(GameMode mode, GameContext context, HintLevel startLevel = kStartLevel);
+    ColumnWindow(GameMode mode, GameContext context, Opponent opponent = Opponent::Friend,
+                 HintLevel startLevel = kStartLevel);
 
     const ColumnRecord& column() const { return column_; }
 
@@ -23,6 +24,9 @@ class ColumnWindow : public GameWindow {
     void chooseLevel(MenuItem item) override;
     // Form4: the check mark on the level in use.
     void showMenuChecks() override;
+    Problem problemInPlay() const override;
+    std::vector<Problem> problemsOfMatch() const override;
+    int placeToEnter() const override;
 
   private:
     // column_window.cpp: the start of a match.

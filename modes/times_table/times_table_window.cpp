@@ -29,8 +29,8 @@ constexpr std::int16_t int16(int value) {
 
 }  // namespace
 
-TimesTableWindow::TimesTableWindow(GameContext context, DanSet dans)
-    : GameWindow(GameMode::TimesTable, context, kProblemArea),
+TimesTableWindow::TimesTableWindow(GameContext context, DanSet dans, Opponent opponent)
+    : GameWindow(GameMode::TimesTable, context, kProblemArea, opponent),
       dans_(dans.empty() ? DanSet::all() : dans) {}
 
 void TimesTableWindow::pressButton(Control button) {
@@ -49,6 +49,7 @@ void TimesTableWindow::HAJIMARI() {
     state_.problemIndex = 0;
     state_.problemsShown = 0;
     SAKUSEI();
+    problemsMade();
     state_.problemOpen = true;
     for (const Control label : kProblemLine) setCaption(label, "");
     showPrompt("");
@@ -82,6 +83,7 @@ void TimesTableWindow::MAIN() {
     if (state_.problemIndex > table_.problemCount) {
         showPrompt(kDraw);
         state_.problemOpen = false;
+        problemPosed();
         return;
     }
     const int code = table_.problemOrder[problemSlot(state_.problemIndex)];
@@ -108,6 +110,26 @@ void TimesTableWindow::MAIN() {
     setInterval(kProblemTimer, kSpeakDelayMs);
     table_.tileHint = TileHint::Half;
     HINT();
+    problemPosed();
+}
+
+Problem TimesTableWindow::problemInPlay() const {
+    return {table_.multiplicand, table_.multiplier, state_.currentProduct};
+}
+
+std::vector<Problem> TimesTableWindow::problemsOfMatch() const {
+    std::vector<Problem> problems;
+    for (const std::int16_t code : table_.problemOrder) {
+        const int a = multiplicandOf(code);
+        const int b = multiplierOf(code);
+        problems.push_back({int16(a), int16(b), a * b});
+    }
+    return problems;
+}
+
+// The tens first; once they are right, every further press is judged as the ones.
+int TimesTableWindow::placeToEnter() const {
+    return state_.productDigits == 2 && state_.entryCount == 0 ? 1 : 0;
 }
 
 void TimesTableWindow::pressDigit(int digit) {
@@ -221,6 +243,8 @@ void TimesTableWindow::timerTick() {
     if (context_.speakCountdown != 0) return;
     YOMI_S();
     setInterval(kProblemTimer, 0);
+    // The answer time begins once the problem has been heard.
+    problemReadOut();
 }
 
 // A choice in the menu makes the next match; the match on show keeps the problems and cards it

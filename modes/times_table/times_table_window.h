@@ -13,14 +13,15 @@ inline constexpr int kAnswerPauseMs = 800;
 class TimesTableWindow : public GameWindow {
   public:
     // dans: the 段 checked in the window's menu at first.
-    explicit TimesTableWindow(GameContext context, DanSet dans = DanSet::all());
+    explicit TimesTableWindow(GameContext context, DanSet dans = DanSet::all(),
+                              Opponent opponent = Opponent::Friend);
 
     // The 段 the next match is made of.
     DanSet dans() const { return dans_; }
     const TimesTableRecord& table() const { return table_; }
 
     // Timer1's tick reads the problem aloud.
-    bool handlesTicks() const override { return true; }
+    bool handlesTicks(Control /*timer*/) const override { return true; }
 
   protected:
     void HAJIMARI() override;
@@ -33,6 +34,9 @@ class TimesTableWindow : public GameWindow {
     void showMenuChecks() override;
     // Those its problem order was made of, whatever the menu has checked since.
     DanSet matchDans() const override;
+    Problem problemInPlay() const override;
+    std::vector<Problem> problemsOfMatch() const override;
+    int placeToEnter() const override;
 
   private:
     // SAKUSEI (作成, making): the order of the 81 problems.

@@ -149,6 +149,7 @@ QWidget* makeControlWidget(const ControlSpec& spec, const WindowLayout& layout, 
     widget->setObjectName(QString::fromStdString(controlName(spec.control)));
     widget->setAccessibleName(toQString(spec.accessibleName));
     if (auto* label = qobject_cast<QLabel*>(widget)) setLabelText(*label, toQString(spec.text));
+    if (spec.hidden) widget->hide();
     scaleControlWidget(*widget, spec, scale);
     return widget;
 }

@@ -107,7 +107,7 @@ void LayoutWindow::setInterval(Control control, int milliseconds) {
     if (clock == nullptr) return;
     // A tick that fell due before the change belongs to the old setting.
     gate_.dropTick({id_, control});
-    if (milliseconds <= 0 || (events_ != nullptr && !events_->handlesTicks()))
+    if (milliseconds <= 0 || (events_ != nullptr && !events_->handlesTicks(control)))
         clock->stop();
     else
         clock->start(milliseconds);

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QVariant>
 
 namespace mirupot {
@@ -43,6 +45,8 @@ void makeLiveLabel(QLabel& label) {
 namespace {
 
 const QString kAnnouncer = QStringLiteral("announcer");
+// What announceSoon has yet to say, kept on the announcer.
+constexpr const char* kSoon = "mirupotSoon";
 
 QLabel* announcerOf(QWidget& window) {
     return window.findChild<QLabel*>(kAnnouncer, Qt::FindDirectChildrenOnly);
@@ -62,11 +66,27 @@ void addAnnouncer(QWidget& window) {
 void announce(QWidget& window, const QString& text) {
     addAnnouncer(window);
     QLabel* announcer = announcerOf(window);
+    const QString soon = announcer->property(kSoon).toString();
+    announcer->setProperty(kSoon, QString());
     announcer->hide();
-    const QString said = text.trimmed();
+    QString said = text.trimmed();
+    if (!soon.isEmpty()) said = said.isEmpty() ? soon : soon + QStringLiteral("　") + said;
     if (said.isEmpty()) return;
     announcer->setAccessibleName(said);
     announcer->show();
+}
+
+void announceSoon(QWidget& window, const QString& text) {
+    addAnnouncer(window);
+    QLabel* announcer = announcerOf(window);
+    const QString before = announcer->property(kSoon).toString();
+    const QString said = text.trimmed();
+    if (said.isEmpty()) return;
+    announcer->setProperty(kSoon, before.isEmpty() ? said : before + QStringLiteral("　") + said);
+    if (!before.isEmpty()) return;
+    QTimer::singleShot(0, announcer, [window = QPointer<QWidget>(&window)] {
+        if (window != nullptr) announce(*window, QString());
+    });
 }
 
 }  // namespace mirupot

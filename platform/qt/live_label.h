@@ -19,4 +19,9 @@ void addAnnouncer(QWidget& window);
 // shows again with the text as its name. Nothing for an empty text.
 void announce(QWidget& window, const QString& text);
 
+// Says the text once the handler running now lets the event loop run (or waits, as for a
+// sound), or, when the window announces something first, before that in one sentence: a screen
+// reader that hears each announcement cut short by the next one hears both.
+void announceSoon(QWidget& window, const QString& text);
+
 }  // namespace mirupot

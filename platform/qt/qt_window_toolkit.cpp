@@ -1,5 +1,6 @@
 #include "platform/qt/qt_window_toolkit.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "platform/qt/layout_window.h"
 #include "platform/qt/live_label.h"
 #include "platform/qt/picture_view.h"
+#include "platform/qt/pressed_look.h"
 #include "platform/qt/program_directory.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
@@ -24,6 +26,9 @@
 namespace mirupot {
 
 namespace {
+
+// How long a press the computer makes shows on its button.
+constexpr int kPressShownMs = 250;
 
 // What a live label says as it shows: the name of the shown control it reads after, then its text.
 QString liveSentence(const LayoutWindow& built, const ControlSpec& spec, const QWidget& label) {
@@ -147,6 +152,24 @@ void QtWindowToolkit::setItems(WindowId id, Control control, std::span<const std
 
 void QtWindowToolkit::setPrintDocument(WindowId id, const PrintDocument& document) {
     if (LayoutWindow* built = window(id)) built->setPrintDocument(document);
+}
+
+void QtWindowToolkit::setEnabled(WindowId id, Control control, bool enabled) {
+    auto* button = widget<QAbstractButton>(id, control);
+    if (button == nullptr || button->isEnabled() == enabled) return;
+    // Qt holds the clicks and keys that come while a handler waits (a sound, a pause) and hands
+    // them on after it. Those made while the button was disabled are handed on now, to the
+    // button still disabled, which drops them: none is taken later as a press of the button
+    // enabled.
+    if (enabled && gate_.running()) QCoreApplication::processEvents();
+    button->setEnabled(enabled);
+}
+
+void QtWindowToolkit::showPress(WindowId id, Control control) {
+    auto* button = widget<QAbstractButton>(id, control);
+    if (button == nullptr) return;
+    showPressedFor(*button, kPressShownMs);
+    announceSoon(*window(id), button->accessibleName());
 }
 
 void QtWindowToolkit::cls(WindowId id) {

@@ -43,6 +43,8 @@ class QtWindowToolkit : public WindowToolkit {
     void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
     void setItems(WindowId window, Control list, std::span<const std::string> items) override;
     void setPrintDocument(WindowId window, const PrintDocument& document) override;
+    void setEnabled(WindowId window, Control button, bool enabled) override;
+    void showPress(WindowId window, Control button) override;
 
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;

@@ -17,6 +17,9 @@ EM_JS(void, js_set_checked, (int window, int item, int checked),
       { MP.checked(window, item, checked); });
 EM_JS(void, js_set_enabled, (int window, int item, int enabled),
       { MP.enabled(window, item, enabled); });
+EM_JS(void, js_set_control_enabled, (int window, int control, int enabled),
+      { MP.able(window, control, enabled); });
+EM_JS(void, js_show_press, (int window, int control), { MP.press(window, control); });
 EM_JS(void, js_set_lines, (int window, int control, const char* lines),
       { MP.lines(window, control, UTF8ToString(lines)); });
 EM_JS(void, js_set_sheet, (int window, const char* markup),
@@ -75,6 +78,12 @@ void setChecked(int window, int item, int checked) {
 }
 void setEnabled(int window, int item, int enabled) {
     js_set_enabled(window, item, enabled);
+}
+void setControlEnabled(int window, int control, int enabled) {
+    js_set_control_enabled(window, control, enabled);
+}
+void showPress(int window, int control) {
+    js_show_press(window, control);
 }
 void setLines(int window, int control, const char* lines) {
     js_set_lines(window, control, lines);

@@ -18,6 +18,10 @@ void setBack(int window, int control, const char* colour, const char* mark);
 void setVisible(int window, int control, int visible);
 void setChecked(int window, int item, int checked);
 void setEnabled(int window, int item, int enabled);
+// A button's: disabled, it takes no click and no key.
+void setControlEnabled(int window, int control, int enabled);
+// The button looks pressed for a moment, and a screen reader hears its name.
+void showPress(int window, int control);
 // lines: the List's lines, each ended by a newline.
 void setLines(int window, int control, const char* lines);
 void copyPicture(int window, int source, int target);

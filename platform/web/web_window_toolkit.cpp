@@ -94,10 +94,18 @@ void WebWindowToolkit::setPrintDocument(WindowId window, const PrintDocument& do
     if (isBuilt(window)) page::setSheet(index(window), printSvg(document).c_str());
 }
 
+void WebWindowToolkit::setEnabled(WindowId window, Control button, bool enabled) {
+    page::setControlEnabled(index(window), controlKey(button), enabled ? 1 : 0);
+}
+
+void WebWindowToolkit::showPress(WindowId window, Control button) {
+    page::showPress(index(window), controlKey(button));
+}
+
 void WebWindowToolkit::setInterval(WindowId window, Control timer, int milliseconds) {
     // A window whose game takes no ticks runs no timer at all.
     const WindowEvents* handler = events(window);
-    if (milliseconds > 0 && (handler == nullptr || !handler->handlesTicks())) milliseconds = 0;
+    if (milliseconds > 0 && (handler == nullptr || !handler->handlesTicks(timer))) milliseconds = 0;
     page::setInterval(index(window), controlKey(timer), milliseconds);
 }
 

@@ -156,6 +156,7 @@ void openControl(std::string& out, std::string_view tag, std::string_view classe
     appendAttribute(out, "data-control", controlName(spec.control));
     appendIntAttribute(out, "data-c", controlKey(spec.control));
     if (spec.key != 0) appendAttribute(out, "data-press", std::string_view(&spec.key, 1));
+    if (spec.hidden) out += " hidden";
 }
 
 // A picture is an <svg> that uses the picture's symbol in the page's sprite: vector, so crisp at
@@ -241,7 +242,7 @@ void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& 
     }
     if (spec.live != Live::Off) {
         // The page announces it when it shows, after the shown one of these.
-        out += " data-live";
+        out += spec.live == Live::Polite ? " data-live=\"polite\"" : " data-live";
         std::string after;
         for (const Control before : spec.readAfter) {
             if (before == Control{}) continue;
@@ -413,6 +414,12 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
             return c.control.kind == ControlKind::Label && c.live != Live::Off;
         }))
         out += "<div class=\"announce\" aria-live=\"assertive\" aria-atomic=\"true\"></div>";
+    // What a polite live label says, and the presses the computer makes: said once the screen
+    // reader has finished speaking.
+    if (std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlSpec& c) {
+            return c.control.kind == ControlKind::Label && c.live == Live::Polite;
+        }))
+        out += "<div class=\"announce-polite\" aria-live=\"polite\" aria-atomic=\"true\"></div>";
     out += "</section>";
     return out;
 }

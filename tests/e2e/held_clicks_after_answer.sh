@@ -9,6 +9,7 @@ set -u
 
 program=$(realpath "$1")
 source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
+source "$(dirname "${BASH_SOURCE[0]}")/form7_board.bash"
 need_tools xvfb-run dbus-run-session openbox xdotool import od
 
 # 800x600: the board is at scale 1, so the layout's places are the screen's.
@@ -28,54 +29,8 @@ start_window_manager
 "$program" >"$work/out.log" 2>&1 &
 pid=$!
 
-# Form7's client area stands at (60, 1290) twips on the screen, 15 twips a pixel.
-screen_x() { echo $(((60 + $1) / 15)); }
-screen_y() { echo $(((1290 + $1) / 15)); }
-shot() { import -window root -depth 8 "rgb:$work/shot.rgb"; }
-# colour <x> <y> (twips on the board, in the last shot): "r g b".
-colour() {
-    local offset=$((($(screen_y "$2") * 800 + $(screen_x "$1")) * 3))
-    echo $(od -An -tu1 -j $offset -N3 "$work/shot.rgb")
-}
-is() { [ "$(colour "$2" "$3")" = "$1" ]; }
-# button_shot <file>: the "０" button alone (615 twips square at 5280, 2880).
-button_shot() {
-    import -window root -crop "41x41+$(screen_x 5280)+$(screen_y 2880)" -depth 8 "rgb:$1"
-}
-yellow="255 255 0" cyan="0 255 255" blue="0 0 255"
-
-# The tile picture: a column of a unit tiles at x 800-1000 standing on y 4500, b brackets of
-# 200 twips from x 1200 with their bottom line at y 4700, and when whole a field of b columns of
-# a cyan tiles from x 1200.
-multiplicand() {
-    local a=0
-    while [ $a -lt 9 ] && is "$yellow" 900 $((4400 - 200 * a)); do a=$((a + 1)); done
-    echo $a
-}
-multiplier() {
-    local b=0 y found
-    while [ $b -lt 9 ]; do
-        found=
-        # The bracket's bottom line is one pixel high.
-        for y in 4670 4685 4700 4715 4730; do is "$blue" $((1300 + 200 * b)) $y && found=1; done
-        [ -n "$found" ] || break
-        b=$((b + 1))
-    done
-    echo $b
-}
-# field_drawn <a> <b>: the cyan tiles of the whole picture stand in both far corners.
-field_drawn() {
-    is "$cyan" 1300 4400 && is "$cyan" $((1100 + 200 * $2)) $((4600 - 200 * $1))
-}
-
-digit_x() { echo $(((60 + 5280 + 600 * ($1 % 5) + 307) / 15)); }
-digit_y() { echo $(((1290 + ($1 < 5 ? 2880 : 3480) + 307) / 15)); }
-press() {
-    xdotool mousemove "$(digit_x "$1")" "$(digit_y "$1")" click 1
-}
-
 wait_for "the menu window did not appear" visible 'VER1\.0'
-xdotool mousemove $(((60 + 1320 + 1507) / 15)) $(((1020 + 2160 + 307) / 15)) click 1
+open_form7
 wait_for "かけ算　九九 did not open Form7" visible 'MIRUPOT'
 sleep 0.5
 # The far corners of the two cards, inside their borders, are where the places above put them.
@@ -109,10 +64,10 @@ for try in 1 2 3; do
     [ -n "$whole" ] || fail "the whole tile picture of $a x $b did not show after the answer"
     # The button itself does not react while the pause holds the input: pressed, it is drawn
     # as it was.
-    button_shot "$work/before.rgb"
+    button_shot 0 "$work/before.rgb"
     xdotool mousedown 1
     sleep 0.1
-    button_shot "$work/pressed.rgb"
+    button_shot 0 "$work/pressed.rgb"
     xdotool mouseup 1
     shot
     if field_drawn "$a" "$b" && [ "$(multiplicand)" = "$a" ] && [ "$(multiplier)" = "$b" ]; then

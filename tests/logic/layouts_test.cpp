@@ -379,12 +379,19 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
     danRow(MenuItem::DAN8, "８のだん", MenuItem::DAN8_DAKE, "このだんだけ ８のだん");
     danRow(MenuItem::DAN9, "９のだん", MenuItem::DAN9_DAKE, "このだんだけ ９のだん");
     danMenus.push_back({MenuItem::ZENBU, "ぜんぶ", MenuItem::DAN});
-    // The look back over the match comes last in every game window.
-    const Item review{MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt};
+    // Who plays the bear, then the look back over the match, last in every game window.
+    const std::vector<Item> lastMenus{
+        {MenuItem::AITE, "あいて(&A)", std::nullopt},
+        {MenuItem::TOMODACHI, "ともだち と", MenuItem::AITE, true, true},
+        {MenuItem::OMAKASE, "コンピューター（おまかせ）", MenuItem::AITE, true, true},
+        {MenuItem::YASASHII, "コンピューター（やさしい）", MenuItem::AITE, true, true},
+        {MenuItem::FUTSUU, "コンピューター（ふつう）", MenuItem::AITE, true, true},
+        {MenuItem::TSUYOI, "コンピューター（つよい）", MenuItem::AITE, true, true},
+        {MenuItem::FURIKAERI, "ふりかえり(&F)", std::nullopt},
+    };
     std::vector<Item> reviewMenus = gameMenus;
-    reviewMenus.push_back(review);
-    levelMenus.push_back(review);
-    danMenus.push_back(review);
+    for (std::vector<Item>* menus : {&reviewMenus, &levelMenus, &danMenus})
+        menus->insert(menus->end(), lastMenus.begin(), lastMenus.end());
 
     const auto expectMenus = [](WindowId window, const std::vector<Item>& expected) {
         SCOPED_TRACE(windowName(window));
@@ -402,8 +409,10 @@ TEST(Layouts, MenuBarsOfferTheirCommandsFromLeftToRight) {
         }
     };
     // The browser's page alone has せんせい, the panel that makes a lesson's link.
-    expectMenus(WindowId::Form1, {{MenuItem::MENU_END, "おわる（&X）", std::nullopt},
-                                  {MenuItem::SENSEI, "せんせい(&T)", std::nullopt, false, false, std::nullopt, {}, true}});
+    expectMenus(
+        WindowId::Form1,
+        {{MenuItem::MENU_END, "おわる（&X）", std::nullopt},
+         {MenuItem::SENSEI, "せんせい(&T)", std::nullopt, false, false, std::nullopt, {}, true}});
     expectMenus(WindowId::Form7, danMenus);
     expectMenus(WindowId::Form5, reviewMenus);
     expectMenus(WindowId::Form2, reviewMenus);

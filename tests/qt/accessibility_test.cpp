@@ -147,6 +147,31 @@ TEST_F(AccessibilityTest, TheWinTextIsANotificationThatNamesTheWinner) {
     }
 }
 
+// The bear's turn played by the computer: its thinking is said as it shows, and so is each digit
+// it presses, with the prompt that follows; the pupil's digit buttons are heard as unavailable.
+TEST_F(AccessibilityTest, TheComputersTurnIsHeard) {
+    toolkit.show(WindowId::Form5);
+    QAccessibleInterface* thinking =
+        QAccessible::queryAccessibleInterface(toolkit.control(WindowId::Form5, kThinking));
+    ASSERT_NE(thinking, nullptr);
+    EXPECT_FALSE(toolkit.control(WindowId::Form5, kThinking)->isVisible());
+    toolkit.setVisible(WindowId::Form5, kThinking, true);
+    EXPECT_EQ(thinking->role(), QAccessible::Notification);
+    EXPECT_EQ(thinking->text(QAccessible::Name), QString("くまが かんがえています…"));
+
+    toolkit.setEnabled(WindowId::Form5, digitButton(7), false);
+    QAccessibleInterface* seven =
+        QAccessible::queryAccessibleInterface(toolkit.control(WindowId::Form5, digitButton(7)));
+    EXPECT_TRUE(seven->state().disabled);
+    EXPECT_EQ(seven->text(QAccessible::Name), QString("すうじ ７"));
+    toolkit.showPress(WindowId::Form5, digitButton(7));
+    toolkit.setText(WindowId::Form5, kMessage, "  十の くらいの かずを おしてね。");
+    auto* announcer = toolkit.windowWidget(WindowId::Form5)->findChild<QWidget*>("announcer");
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name),
+              QString("すうじ ７　十の くらいの かずを おしてね。"));
+}
+
 TEST_F(AccessibilityTest, TheMessageLineIsAnnouncedAsANotificationOfItsNewText) {
     toolkit.show(WindowId::Form5);
     toolkit.setText(WindowId::Form5, kMessage, "  十の くらいの かずを おしてね。");

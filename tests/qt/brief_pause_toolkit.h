@@ -10,11 +10,12 @@ namespace mirupot::testing {
 
 // Hands everything to the real toolkit, but no pause inside a handler lasts longer than
 // longestPauseMs. Form7 pauses after every spoken answer: 81 answers would hold a whole match for
-// more than a minute of real time.
+// more than a minute of real time. Timers may run timerSpeedUp times as fast, as the computer's
+// pace through a whole match would otherwise take minutes.
 class BriefPauseToolkit : public WindowToolkit {
   public:
-    BriefPauseToolkit(WindowToolkit& real, int longestPauseMs)
-        : real_(real), longestPauseMs_(longestPauseMs) {}
+    BriefPauseToolkit(WindowToolkit& real, int longestPauseMs, int timerSpeedUp = 1)
+        : real_(real), longestPauseMs_(longestPauseMs), timerSpeedUp_(timerSpeedUp) {}
 
     void build(WindowId window) override { real_.build(window); }
     bool isBuilt(WindowId window) const override { return real_.isBuilt(window); }
@@ -40,7 +41,8 @@ class BriefPauseToolkit : public WindowToolkit {
         real_.copyPicture(window, source, target);
     }
     void setInterval(WindowId window, Control timer, int milliseconds) override {
-        real_.setInterval(window, timer, milliseconds);
+        real_.setInterval(window, timer,
+                          milliseconds > 0 ? std::max(1, milliseconds / timerSpeedUp_) : 0);
     }
     void setMenuChecked(WindowId window, MenuItem item, bool checked) override {
         real_.setMenuChecked(window, item, checked);
@@ -55,6 +57,10 @@ class BriefPauseToolkit : public WindowToolkit {
     void setPrintDocument(WindowId window, const PrintDocument& document) override {
         real_.setPrintDocument(window, document);
     }
+    void setEnabled(WindowId window, Control button, bool enabled) override {
+        real_.setEnabled(window, button, enabled);
+    }
+    void showPress(WindowId window, Control button) override { real_.showPress(window, button); }
 
     void cls(WindowId window) override { real_.cls(window); }
     void line(WindowId window, const Figure& figure) override { real_.line(window, figure); }
@@ -70,6 +76,7 @@ class BriefPauseToolkit : public WindowToolkit {
   private:
     WindowToolkit& real_;
     int longestPauseMs_;
+    int timerSpeedUp_;
 };
 
 }  // namespace mirupot::testing

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
@@ -314,8 +316,8 @@ TEST_F(ToolkitTest, MenuBarHoldsCommandsAndTheLevelDropDown) {
     ASSERT_NE(bar, nullptr);
     QStringList onBar;
     for (const QAction* action : bar->actions()) onBar << action->text();
-    EXPECT_EQ(onBar,
-              (QStringList{"はじめる(&H）", "もどる（&M）", "レベル(&L)", "ふりかえり(&F)"}));
+    EXPECT_EQ(onBar, (QStringList{"はじめる(&H）", "もどる（&M）", "レベル(&L)", "あいて(&A)",
+                                  "ふりかえり(&F)"}));
     EXPECT_EQ(toolkit.menuAction(WindowId::Form4, MenuItem::HAJIMARI)->menu(), nullptr);
     const QMenu* level = toolkit.menuAction(WindowId::Form4, MenuItem::HINT)->menu();
     ASSERT_NE(level, nullptr);
@@ -323,6 +325,67 @@ TEST_F(ToolkitTest, MenuBarHoldsCommandsAndTheLevelDropDown) {
     for (const QAction* action : level->actions()) inLevel << action->text();
     EXPECT_EQ(inLevel,
               (QStringList{"レベル１・・ヒントをつける", "レベル２・・ヒントを無しにする"}));
+    const QMenu* opponents = toolkit.menuAction(WindowId::Form4, MenuItem::AITE)->menu();
+    ASSERT_NE(opponents, nullptr);
+    QStringList inOpponents;
+    for (const QAction* action : opponents->actions()) {
+        inOpponents << action->text();
+        EXPECT_TRUE(action->isCheckable());
+    }
+    EXPECT_EQ(inOpponents, (QStringList{"ともだち と", "コンピューター（おまかせ）",
+                                        "コンピューター（やさしい）", "コンピューター（ふつう）",
+                                        "コンピューター（つよい）"}));
+}
+
+// The computer's turn: the pupil's digit buttons greyed, deaf to clicks and keys, and heard as
+// unavailable; back, they take both again.
+TEST_F(ToolkitTest, ADisabledButtonLooksItAndTakesNoClickNorKey) {
+    QWidget* window = open(WindowId::Form5);
+    auto* five = widget<QPushButton>(WindowId::Form5, digitButton(5));
+    const QImage enabledLook = five->grab().toImage();
+    toolkit.setEnabled(WindowId::Form5, digitButton(5), false);
+    EXPECT_NE(five->grab().toImage(), enabledLook);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(five);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_TRUE(heard->state().disabled);
+    QTest::mouseClick(five, Qt::LeftButton);
+    QTest::keyClick(window, Qt::Key_5);
+    QTest::keyClick(window, Qt::Key_5, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(recorder.journal.empty());
+    toolkit.setEnabled(WindowId::Form5, digitButton(5), true);
+    EXPECT_FALSE(heard->state().disabled);
+    EXPECT_EQ(five->grab().toImage(), enabledLook);
+    QTest::mouseClick(five, Qt::LeftButton);
+    QTest::keyClick(window, Qt::Key_5);
+    EXPECT_EQ(recorder.journal, (std::vector<std::string>{"Command7 begins", "Command7 ends",
+                                                          "Command7 begins", "Command7 ends"}));
+}
+
+// A press of the computer's: the button, disabled, shows pressed for a moment, and its name is
+// said together with the message line's next text.
+TEST_F(ToolkitTest, APressShownLooksPressedForAMomentAndIsSaid) {
+    open(WindowId::Form5);
+    auto* five = widget<QPushButton>(WindowId::Form5, digitButton(5));
+    toolkit.setEnabled(WindowId::Form5, digitButton(5), false);
+    const QImage released = five->grab().toImage();
+    toolkit.showPress(WindowId::Form5, digitButton(5));
+    EXPECT_TRUE(five->isDown());
+    EXPECT_NE(five->grab().toImage(), released);
+    toolkit.setText(WindowId::Form5, kMessage, "  一の くらいの かずを おしてね。");
+    auto* announcer = toolkit.windowWidget(WindowId::Form5)->findChild<QWidget*>("announcer");
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(notice->text(QAccessible::Name),
+              QString("すうじ ５　一の くらいの かずを おしてね。"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !five->isDown(); }, 1000));
+    EXPECT_EQ(five->grab().toImage(), released);
+    // Alone, it is said once the handler lets the event loop run.
+    toolkit.showPress(WindowId::Form5, digitButton(3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice->text(QAccessible::Name), QString("すうじ ３"));
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_TRUE(recorder.journal.empty());
 }
 
 TEST_F(ToolkitTest, TimerTicksUntilItsIntervalIsZero) {

@@ -71,6 +71,14 @@ std::string printedEntry(WindowId window) {
     return windowName(window) + " printed";
 }
 
+std::string enabledEntry(WindowId window, Control button, bool enabled) {
+    return windowName(window) + " " + controlName(button) + (enabled ? " enabled" : " disabled");
+}
+
+std::string pressEntry(WindowId window, Control button) {
+    return windowName(window) + " " + controlName(button) + " pressed";
+}
+
 RecordingToolkit::RecordingToolkit(std::string programDirectory)
     : programDirectory_(std::move(programDirectory)) {}
 
@@ -83,7 +91,7 @@ void RecordingToolkit::build(WindowId window) {
         control.text = std::string(spec.text);
         control.back = spec.back;
         control.picture = spec.picture;
-        control.visible = spec.control.kind != ControlKind::Panel;
+        control.visible = spec.control.kind != ControlKind::Panel && !spec.hidden;
     }
     record(windowName(window) + " build");
 }
@@ -171,6 +179,20 @@ void RecordingToolkit::setPrintDocument(WindowId window, const PrintDocument& do
     record(printDocumentEntry(window, document));
 }
 
+void RecordingToolkit::setEnabled(WindowId window, Control button, bool enabled) {
+    if (button.kind != ControlKind::Command)
+        throw std::logic_error(controlName(button) + " is no button");
+    control(window, button).enabled = enabled;
+    record(enabledEntry(window, button, enabled));
+}
+
+void RecordingToolkit::showPress(WindowId window, Control button) {
+    if (button.kind != ControlKind::Command)
+        throw std::logic_error(controlName(button) + " is no button");
+    control(window, button);
+    record(pressEntry(window, button));
+}
+
 void RecordingToolkit::cls(WindowId window) {
     windowState(window).figures.clear();
     record(windowName(window) + " cls");
@@ -207,6 +229,7 @@ void RecordingToolkit::play(const std::string& path, PlayMode mode) {
 bool RecordingToolkit::click(WindowId window, Control button) {
     WindowState& state = windowState(window);
     if (!state.shown || ended_ || !state.events || !seen(window, button)) return false;
+    if (!this->state(window, button).enabled) return false;
     raise(window);
     const ControlSpec* spec = layoutOf(window).find(button);
     if (spec != nullptr && spec->prints && state.printDocument) {
@@ -215,6 +238,11 @@ bool RecordingToolkit::click(WindowId window, Control button) {
     }
     state.events->click(button);
     return true;
+}
+
+void RecordingToolkit::deliverClick(WindowId window, Control button) {
+    WindowState& state = windowState(window);
+    if (state.events != nullptr) state.events->click(button);
 }
 
 bool RecordingToolkit::menu(WindowId window, MenuItem item) {
@@ -231,7 +259,9 @@ bool RecordingToolkit::menu(WindowId window, MenuItem item) {
 
 bool RecordingToolkit::tick(WindowId window, Control timer) {
     WindowState& state = windowState(window);
-    if (!state.built || ended_ || !state.events || control(window, timer).interval == 0)
+    // The front ends never run a timer whose ticks the game does not take.
+    if (!state.built || ended_ || !state.events || control(window, timer).interval == 0 ||
+        !state.events->handlesTicks(timer))
         return false;
     state.events->tick(timer);
     return true;

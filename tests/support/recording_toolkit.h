@@ -25,6 +25,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
         PictureId picture = PictureId::None;
         int interval = 0;
         std::vector<std::string> items;  // a List's lines
+        bool enabled = true;
         friend bool operator==(const ControlState&, const ControlState&) = default;
     };
 
@@ -47,6 +48,9 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void setMenuEnabled(WindowId window, MenuItem item, bool enabled) override;
     void setItems(WindowId window, Control list, std::span<const std::string> items) override;
     void setPrintDocument(WindowId window, const PrintDocument& document) override;
+    // Only for a CommandButton.
+    void setEnabled(WindowId window, Control button, bool enabled) override;
+    void showPress(WindowId window, Control button) override;
     void cls(WindowId window) override;
     void line(WindowId window, const Figure& figure) override;
     void pause(int milliseconds) override;
@@ -60,11 +64,14 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     void play(const std::string& path, PlayMode mode) override;
 
     // What a pupil does. Each returns false when the pupil could not have done it: the window
-    // is not shown, the button is hidden, the timer is stopped. A print button's click prints the
-    // window's print document, as the platforms do at the press, before the game hears of it. The
-    // window a pupil clicks, or whose menu or close box they use, first comes to the front, as a
-    // window manager brings it.
+    // is not shown, the button is hidden or disabled, the timer is stopped. A print button's click
+    // prints the window's print document, as the platforms do at the press, before the game hears
+    // of it. The window a pupil clicks, or whose menu or close box they use, first comes to the
+    // front, as a window manager brings it.
     bool click(WindowId window, Control button);
+    // A click that reaches the game however the button stands now, as one a front end had
+    // queued before the button was hidden or disabled.
+    void deliverClick(WindowId window, Control button);
     bool menu(WindowId window, MenuItem item);
     bool tick(WindowId window, Control timer = kProblemTimer);
     bool close(WindowId window);
@@ -78,6 +85,7 @@ class RecordingToolkit : public WindowToolkit, public SoundPlayer, public WavPla
     }
     Colour backColor(WindowId window, Control control) const;
     bool visible(WindowId window, Control control) const { return state(window, control).visible; }
+    bool enabled(WindowId window, Control button) const { return state(window, button).enabled; }
     // Visible, and so is the panel it stands on.
     bool seen(WindowId window, Control control) const;
     // What a List shows: its lines, or its own text while it has none.
@@ -159,5 +167,7 @@ std::string itemsEntry(WindowId window, Control list, const std::vector<std::str
 // "Form7 print document, 3 pages" and "Form7 printed".
 std::string printDocumentEntry(WindowId window, const PrintDocument& document);
 std::string printedEntry(WindowId window);
+std::string enabledEntry(WindowId window, Control button, bool enabled);
+std::string pressEntry(WindowId window, Control button);
 
 }  // namespace mirupot::testing

@@ -215,6 +215,8 @@ const NAMES =
     JSON.parse(readFileSync(new URL('../screen_reader_names.json', import.meta.url), 'utf8'));
 // Shown only once a side has won, and then only the winner's picture.
 const AT_A_WIN_ONLY = ['Image9', 'Image10', 'Label37'];
+// Shown only while the computer thinks.
+const WHILE_THE_COMPUTER_THINKS = ['Label54'];
 
 gameTest(
     env, 'Every control is heard by the name in the table the desktop is checked against',
@@ -250,7 +252,8 @@ gameTest(
         }
         for (const [form, names] of Object.entries(NAMES)) {
             for (const [name, expected] of Object.entries(names)) {
-                if (heard[form][name] === undefined && AT_A_WIN_ONLY.includes(name)) continue;
+                const sometimesShown = [...AT_A_WIN_ONLY, ...WHILE_THE_COMPUTER_THINKS];
+                if (heard[form][name] === undefined && sometimesShown.includes(name)) continue;
                 assert.equal(heard[form][name], expected, `${form} ${name}`);
             }
             for (const [name, as] of Object.entries(heard[form]))

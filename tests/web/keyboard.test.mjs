@@ -61,7 +61,7 @@ gameTest(
 async function checked(page) {
     return page.evaluate(
         () => [...document.querySelectorAll(
-                   '[data-window="Form7"] .dropdown [aria-checked="true"]')]
+                   '[data-window="Form7"] [aria-labelledby="Form7-DAN"] [aria-checked="true"]')]
                   .map((item) => item.dataset.menu)
                   .join(' '));
 }
@@ -128,8 +128,8 @@ gameTest(
         ]);
         assert.equal(await checked(page), all);
         assert.ok(!(await listShown()));
-        // Up arrow opens it on its last item; Tab closes it and goes on from だん.
-        await walk(page, [['ArrowUp', 'Form7 menu ZENBU'], ['Tab', 'Form7 button']]);
+        // Up arrow opens it on its last item; Tab closes it and goes on from だん, to あいて.
+        await walk(page, [['ArrowUp', 'Form7 menu ZENBU'], ['Tab', 'Form7 menu AITE']]);
         assert.ok(!(await listShown()));
         assert.equal(await page.attribute(dan, 'aria-expanded'), 'false');
     });
