@@ -139,7 +139,9 @@ gameTest(
     async ({page}) => {
         await waitIdle(page);
         const marked = () => page.evaluate(
-            () => [...document.querySelectorAll('[data-window="Form4"] .dropdown .menu')]
+            () => [...document.querySelectorAll(
+                       '[data-window="Form4"] .dropdown .menu[data-menu="L1"], ' +
+                       '[data-window="Form4"] .dropdown .menu[data-menu="L2"]')]
                       .map((item) => `${item.dataset.menu} ${item.getAttribute('aria-checked')}`)
                       .join(', '));
         // Alt with its letter opens the list on its first item.
