@@ -16,19 +16,7 @@ need_tools xvfb-run dbus-run-session openbox xdotool import od
 # 800x600: the board is at scale 1, so the layout's places are the screen's.
 inside_display 170 800x600x24 "$0" "$@"
 
-work=$(mktemp -d)
-wm= pid=
-cleanup() {
-    for process in $pid $wm; do kill "$process" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# No audio device: every sound returns at once.
-export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null DBUS_SESSION_BUS_ADDRESS=disabled:
-start_window_manager
-"$program" >"$work/out.log" 2>&1 &
-pid=$!
+start_program "$program"
 
 # The answer written out in the problem line (Label35 and Label36 at 3120 and 3720, 4800):
 # after a right answer, not after a wrong digit, which empties it.

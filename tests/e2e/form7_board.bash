@@ -3,6 +3,22 @@
 # scale 1 and Form7's client area stands at (60, 1290) twips, 15 twips a pixel. Each screenshot
 # goes to $work/shot.rgb.
 
+# start_program <program>: a private home ($work) with no audio device, where every sound returns
+# at once, the window manager, and the program ($pid); ended and removed when the script exits.
+start_program() {
+    work=$(mktemp -d)
+    wm= pid=
+    cleanup() {
+        for process in $pid $wm; do kill "$process" 2>/dev/null; done
+        rm -rf "$work"
+    }
+    trap cleanup EXIT
+    export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null DBUS_SESSION_BUS_ADDRESS=disabled:
+    start_window_manager
+    "$1" >"$work/out.log" 2>&1 &
+    pid=$!
+}
+
 screen_x() { echo $(((60 + $1) / 15)); }
 screen_y() { echo $(((1290 + $1) / 15)); }
 shot() { import -window root -depth 8 "rgb:$work/shot.rgb"; }

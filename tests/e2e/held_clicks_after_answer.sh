@@ -15,19 +15,8 @@ need_tools xvfb-run dbus-run-session openbox xdotool import od
 # 800x600: the board is at scale 1, so the layout's places are the screen's.
 inside_display 150 800x600x24 "$0" "$@"
 
-work=$(mktemp -d)
-wm= pid=
-cleanup() {
-    for process in $pid $wm; do kill "$process" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
 # No audio device: every sound returns at once, so the pause is the only wait after an answer.
-export HOME=$work XDG_RUNTIME_DIR=$work PULSE_SERVER=/dev/null DBUS_SESSION_BUS_ADDRESS=disabled:
-start_window_manager
-"$program" >"$work/out.log" 2>&1 &
-pid=$!
+start_program "$program"
 
 wait_for "the menu window did not appear" visible 'VER1\.0'
 open_form7
