@@ -49,7 +49,16 @@ static_assert(kMultiplicandPlaces.size() >= kMostMultiplicandDigits,
 static_assert(kMultiplierPlaces.size() >= kMostMultiplierDigits &&
                   kPartialRows.size() >= kMostMultiplierDigits,
               "a multiplier place and a row of partial products for every digit of a multiplier");
-static_assert(kPartialRows[0].size() >= kMostMultiplicandDigits + 1,
+// Only the kinds with partial products fill these rows: a longer multiplicand elsewhere needs none.
+inline constexpr int kMostPartialProductMultiplicandDigits = [] {
+    int most = 0;
+    for (const MatchKind& kind : kMatchKinds) {
+        if (kind.hint == HintKind::PartialProducts && kind.multiplicandDigits > most)
+            most = kind.multiplicandDigits;
+    }
+    return most;
+}();
+static_assert(kPartialRows[0].size() >= kMostPartialProductMultiplicandDigits + 1,
               "a partial-product place for every digit a multiplicand times a digit has");
 static_assert(kAnswerPlaces.size() >= kMostProductDigits,
               "an answer place for every digit a kind's products have");

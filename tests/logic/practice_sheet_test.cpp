@@ -132,7 +132,8 @@ TEST(PracticeSheet, AtMostTenMissesFillATimesTablesPageTheFirstMissedFirst) {
 // and Form4's multiplier eleven times the multiplicand's ones... as its draws give them.
 bool keepsTheRule(GameMode mode, const Problem& p) {
     const MatchKind& kind = kindOf(mode);
-    const int most = kind.multiplicandDigits == 3 ? 999 : 99;
+    int most = 9;
+    for (int digit = 1; digit < kind.multiplicandDigits; ++digit) most = 10 * most + 9;
     const int lowest = kind.multiplierDigits == 2 ? 11 : 1;
     const int highest = kind.multiplierDigits == 2 ? 99 : 9;
     if (p.multiplicand < 10 || p.multiplicand > most) return false;

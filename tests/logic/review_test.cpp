@@ -5,6 +5,7 @@
 
 #include "column_board.h"
 #include "match/review_controls.h"
+#include "modes/column/problem_set.h"
 #include "times_table_fixture.h"
 
 namespace mirupot::testing {
@@ -109,10 +110,16 @@ TEST_P(ColumnReview, CannotBeOpenedBeforeTheFirstStartAndStaysOpenableAfterTheEn
     EXPECT_FALSE(open());
     EXPECT_FALSE(panelSeen());
 
-    // 32 different problems: multiplicands 11 to 19, 21 to 29, ... (no multiplier of 0 in Form4).
+    // 32 different problems the kind poses: multiplicands 11 to 19, 21 to 29, ... with a place
+    // more where the kind's draws want one (no multiplier of 0 in Form4).
     std::vector<Factors> problems;
     for (int m = 11; problems.size() < 32; ++m) {
-        if (m % 10 != 0) problems.push_back({m, 2});
+        if (m % 10 == 0) continue;
+        Factors factors{m, kindOf(board.mode).multiplierDigits == 2 ? 12 : 2};
+        while (!problemFromDraw(board.mode, testing::drawFor(board.mode, factors)) &&
+               factors.multiplicand < 1000)
+            factors.multiplicand *= 10;
+        problems.push_back(factors);
     }
     board.queueProblems(problems);
     ASSERT_TRUE(board.start());

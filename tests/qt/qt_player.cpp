@@ -75,9 +75,11 @@ std::optional<ShownProblem> QtPlayer::problemOnShow() const {
         return ShownProblem{number(kMultiplicandBox), number(kMultiplierBox)};
     }
     if (text(kMultiplicandTens).isEmpty()) return std::nullopt;
-    // The written multiplication: the multiplicand's digits in a row, the multiplier below.
-    const QString multiplicand =
-        text(kMultiplicandHundreds) + text(kMultiplicandTens) + text(kMultiplicandOnes);
+    // The written multiplication: the multiplicand's digits in a row, the multiplier below; its
+    // places from the highest its kind poses.
+    QString multiplicand;
+    for (int place = kindOf(mode_).multiplicandDigits - 1; place >= 0; --place)
+        multiplicand += text(kMultiplicandPlaces[static_cast<std::size_t>(place)]);
     QString multiplier = text(kMultiplier).trimmed();
     if (kindOf(mode_).multiplierDigits > 1) multiplier += text(kMultiplierOnes);
     bool read = false;

@@ -144,10 +144,12 @@ TEST_P(WholeMatchWin, TheWinnerCompletesALineAndTheWinDisplayShows) {
     };
     const auto line = std::find_if(kCardLines.begin(), kCardLines.end(), lineIsRed);
     ASSERT_NE(line, kCardLines.end()) << "no line of the winner's card is red";
-    // What the pupil sees on a cell of it, beside its number.
+    // What the pupil sees on a cell of it, beside its number: below it, since a five-digit
+    // number reaches across the cell's top.
     const QImage cell =
         pupils.widget(cardCell(firstCellOf(winner) - 1 + (*line)[0]))->grab().toImage();
-    EXPECT_EQ(cell.pixelColor(cell.width() / 8 + 1, cell.height() / 8 + 1), kMarkedCell);
+    EXPECT_EQ(cell.pixelColor(cell.width() / 8 + 1, cell.height() - cell.height() / 8 - 1),
+              kMarkedCell);
 
     if (isTimesTable(mode)) {
         // The arrow already turned to the losing side, and the solved problem stays.
