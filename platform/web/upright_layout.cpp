@@ -60,6 +60,12 @@ bool onBoard(const ControlSpec& spec, const WindowLayout& layout) {
            !isKey(spec) && spec.top < layout.height;
 }
 
+// On the board of the upright arrangement: not moved into the keypad either.
+bool onUprightBoard(const ControlSpec& spec, const WindowLayout& layout,
+                    const UprightLayout& upright) {
+    return onBoard(spec, layout) && !inKeypad(upright, spec.control);
+}
+
 // The cards: cells that touch one another, left to right.
 std::vector<Rect> cardsOf(const WindowLayout& layout) {
     std::vector<Rect> cards;
@@ -167,6 +173,33 @@ void placeKeys(const WindowLayout& layout, UprightLayout& upright) {
     upright.columns = static_cast<int>(lefts.size());
 }
 
+// A text just right of a key, level with it, where that key is the last of its row in the
+// keypad: it takes the rest of that row.
+void placeKeyTexts(const WindowLayout& layout, UprightLayout& upright) {
+    const auto lastInRow = [&upright](const UprightLayout::Key& key) {
+        return std::none_of(upright.keys.begin(), upright.keys.end(),
+                            [&key](const UprightLayout::Key& other) {
+                                return other.row == key.row && other.column > key.column;
+                            });
+    };
+    for (const ControlSpec& spec : layout.controls) {
+        if (spec.control.kind != ControlKind::Label || spec.text.empty() || !onBoard(spec, layout))
+            continue;
+        const Rect text = rectOf(spec);
+        for (const UprightLayout::Key& key : upright.keys) {
+            const Rect beside = rectOf(*layout.find(key.control));
+            const int gap = text.left - beside.right;
+            if (gap < 0 || gap > kMargin || text.centreY() < beside.top ||
+                text.centreY() > beside.bottom || key.column + 1 >= upright.columns ||
+                !lastInRow(key))
+                continue;
+            upright.keyTexts.push_back({spec.control, key.row, key.column + 1,
+                                        upright.columns - key.column - 1, charactersOf(spec.text)});
+            break;
+        }
+    }
+}
+
 void place(UprightLayout& upright, const ControlSpec& spec, Offset offset) {
     const Rect place = rectOf(spec);
     if (spec.control.kind == ControlKind::Line) {
@@ -207,7 +240,7 @@ void placeAroundCards(const WindowLayout& layout, const Rect& leftCard, const Re
     const CardBoard board(layout, leftCard, rightCard);
     std::array<Rect, kParts> parts{};
     for (const ControlSpec& spec : layout.controls) {
-        if (!onBoard(spec, layout) || CardBoard::follows(spec)) continue;
+        if (!onUprightBoard(spec, layout, upright) || CardBoard::follows(spec)) continue;
         parts[indexOf(board.partOf(spec))].add(rectOf(spec));
     }
     const Rect& left = parts[indexOf(Part::LeftCard)];
@@ -252,7 +285,7 @@ void placeAroundCards(const WindowLayout& layout, const Rect& leftCard, const Re
     upright.figuresDy = underDy;
 
     for (const ControlSpec& spec : layout.controls) {
-        if (!onBoard(spec, layout)) continue;
+        if (!onUprightBoard(spec, layout, upright)) continue;
         const Part part = board.partOf(spec);
         const Row* row = part == Part::Between      ? &between
                          : part == Part::UnderRight ? &underRight
@@ -282,7 +315,7 @@ void placeAroundCards(const WindowLayout& layout, const Rect& leftCard, const Re
 void placeCut(const WindowLayout& layout, UprightLayout& upright) {
     Rect shown;
     for (const ControlSpec& spec : layout.controls) {
-        if (onBoard(spec, layout)) shown.add(rectOf(spec));
+        if (onUprightBoard(spec, layout, upright)) shown.add(rectOf(spec));
     }
     if (shown.empty) shown = {0, 0, layout.width, layout.height, false};
     const Offset offset{kMargin - shown.left, kMargin - shown.top};
@@ -291,20 +324,27 @@ void placeCut(const WindowLayout& layout, UprightLayout& upright) {
     upright.figuresDx = offset.dx;
     upright.figuresDy = offset.dy;
     for (const ControlSpec& spec : layout.controls) {
-        if (onBoard(spec, layout)) place(upright, spec, offset);
+        if (onUprightBoard(spec, layout, upright)) place(upright, spec, offset);
     }
 }
 
 }  // namespace
 
+bool inKeypad(const UprightLayout& upright, Control control) {
+    return std::any_of(
+        upright.keyTexts.begin(), upright.keyTexts.end(),
+        [control](const UprightLayout::KeyText& text) { return text.control == control; });
+}
+
 UprightLayout uprightLayout(const WindowLayout& layout) {
     UprightLayout upright;
+    placeKeys(layout, upright);
+    placeKeyTexts(layout, upright);
     const std::vector<Rect> cards = cardsOf(layout);
     if (cards.size() == 2)
         placeAroundCards(layout, cards[0], cards[1], upright);
     else
         placeCut(layout, upright);
-    placeKeys(layout, upright);
     for (const ControlSpec& spec : layout.controls) {
         if (spec.inside || spec.control.kind == ControlKind::Timer) continue;
         if (spec.control.kind == ControlKind::Panel) {

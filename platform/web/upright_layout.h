@@ -11,12 +11,15 @@ namespace mirupot {
 //
 // The buttons of the board leave it for a keypad below, a grid in which each keeps its row and
 // column among the others (the digits 0–4 above 5–9): there they are as large as a finger needs,
-// whatever the board's scale. A board with two cards (the game windows) is then made narrow: the
-// cards side by side, what stood between them (the animals and the turn arrows) in a smaller row
-// above them, what stood under the left card and between them (the problem, the win) as it was
-// below them, what stood under the right card (the message line) in a row of its own at the bottom,
-// as wide as the board lets it be. A board without cards (the menu) is cut to what it shows. The
-// panel over the board is scaled down to the board's width where it is wider.
+// whatever the board's scale. A text that stands beside a key, at the end of its row, goes with
+// it into the keypad's free cells beside it (the computer's 「くまが かんがえています…」 beside
+// ヒント), so that it takes no row of the board's height. A board with two cards (the game windows)
+// is then made narrow: the cards side by side, what stood between them (the animals and the turn
+// arrows) in a smaller row above them, what stood under the left card and between them (the
+// problem, the win) as it was below them, what stood under the right card (the message line) in a
+// row of its own at the bottom, as wide as the board lets it be. A board without cards (the menu)
+// is cut to what it shows. The panel over the board is scaled down to the board's width where it is
+// wider.
 struct UprightLayout {
     struct Place {
         Control control;
@@ -28,6 +31,12 @@ struct UprightLayout {
         int row, column;
         double characters;  // its caption's width in full-width characters
     };
+    // A text in the keypad: the cells of its row from its column to the end.
+    struct KeyText {
+        Control control;
+        int row, column, span;
+        double characters;
+    };
     struct Shift {
         Control control;
         int dx, dy;  // twips: where the drawing of a Line control moves to
@@ -37,6 +46,7 @@ struct UprightLayout {
     std::vector<Place> places;  // every board control but the keys and the panel's
     std::vector<Key> keys;
     int rows = 0, columns = 0;  // of the keypad
+    std::vector<KeyText> keyTexts;
     std::vector<Shift> lines;
     // Where the window's drawn figures move to: with the part they are drawn on.
     int figuresDx = 0, figuresDy = 0;
@@ -48,5 +58,8 @@ struct UprightLayout {
 };
 
 UprightLayout uprightLayout(const WindowLayout& layout);
+
+// Whether the control stands in the keypad of the upright arrangement (a KeyText).
+bool inKeypad(const UprightLayout& upright, Control control);
 
 }  // namespace mirupot

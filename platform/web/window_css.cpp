@@ -130,16 +130,26 @@ void appendUprightRules(std::string& out, const WindowLayout& layout) {
         }
         out += "}\n";
     }
-    for (const UprightLayout::Key& key : upright.keys) {
-        appendControlSelector(out, layout, key.control);
+    // A key's cell, and a text's cells from its column on.
+    const auto appendCells = [&out, &layout](Control control, int row, int column, int span,
+                                             double characters) {
+        appendControlSelector(out, layout, control);
         out += "{--r:";
-        appendInt(out, key.row);
+        appendInt(out, row);
         out += ";--col:";
-        appendInt(out, key.column);
+        appendInt(out, column);
+        if (span != 1) {
+            out += ";--span:";
+            appendInt(out, span);
+        }
         out += ';';
-        appendNumber(out, "--n", key.characters);
+        appendNumber(out, "--n", characters);
         out += "}\n";
-    }
+    };
+    for (const UprightLayout::Key& key : upright.keys)
+        appendCells(key.control, key.row, key.column, 1, key.characters);
+    for (const UprightLayout::KeyText& text : upright.keyTexts)
+        appendCells(text.control, text.row, text.column, text.span, text.characters);
     for (const UprightLayout::Shift& line : upright.lines) {
         appendControlSelector(out, layout, line.control);
         out += '{';

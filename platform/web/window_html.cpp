@@ -9,6 +9,7 @@
 #include "platform/web/figure_svg.h"
 #include "platform/web/html_text.h"
 #include "platform/web/page_event.h"
+#include "platform/web/upright_layout.h"
 #include "platform/web/window_css.h"
 
 namespace mirupot {
@@ -216,8 +217,10 @@ std::string elementId(const WindowLayout& layout, Control control) {
     return windowName(layout.id) + '-' + controlName(control);
 }
 
-void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
-    std::string classes = "lbl";
+// keyed: in the keypad when upright (mirupot.css places it there).
+void appendLabel(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
+                 bool keyed) {
+    std::string classes = keyed ? "lbl kp" : "lbl";
     classes += fontClass(spec.font);
     classes += alignmentClass(spec.alignment);
     if (spec.border) {
@@ -311,7 +314,8 @@ void appendLineControl(std::string& out, const ControlSpec& spec, const WindowLa
     out += "</svg>";
 }
 
-void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout);
+void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
+                   bool keyed = false);
 
 // A dialog over the board, named by its heading, with its own controls inside; hidden until the
 // game shows it.
@@ -349,10 +353,11 @@ void appendList(std::string& out, const ControlSpec& spec) {
     out += "</li></ul>";
 }
 
-void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout) {
+void appendControl(std::string& out, const ControlSpec& spec, const WindowLayout& layout,
+                   bool keyed) {
     switch (spec.control.kind) {
         case ControlKind::Label:
-            appendLabel(out, spec, layout);
+            appendLabel(out, spec, layout, keyed);
             break;
         case ControlKind::Command:
             appendButton(out, spec);
@@ -405,8 +410,9 @@ std::string windowHtml(const WindowLayout& layout, bool shown) {
     out += ' ';
     appendInt(out, layout.height);
     out += "\" aria-hidden=\"true\"></svg>";
+    const UprightLayout upright = uprightLayout(layout);
     for (const ControlSpec& spec : layout.controls) {
-        if (!spec.inside) appendControl(out, spec, layout);
+        if (!spec.inside) appendControl(out, spec, layout, inKeypad(upright, spec.control));
     }
     out += "</div></div>";
     // What a live label says when it shows, as one sentence; the page writes it.

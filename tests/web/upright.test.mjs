@@ -1,15 +1,16 @@
 // A phone held upright: every window takes its upright arrangement and uses the screen. The
 // board is as large as the screen lets it be, as wide as the screen on the taller phones; the
 // digit buttons (and the menu's buttons) are a keypad below it, each key, each item of the menu
-// bar and of its drop-downs at least 44 × 44 CSS pixels with its caption whole; nothing is cut
-// off. Turned on its side the phone has the board as before.
+// bar and of its drop-downs at least 44 × 44 CSS pixels with its caption whole, a drop-down
+// whole on the screen however near the edge its item stands; nothing is cut off, the bear's turn
+// and ふりかえり included. Turned on its side the phone has the board as before.
 // MIRUPOT_SCREENSHOTS=folder keeps a picture of each window measured.
 import assert from 'node:assert/strict';
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {ENGINE, gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitsOf, MENU_BUTTON, openListItems, playToEnd, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
+import {clickMenu, control, digitsOf, MENU_BUTTON, openListItems, openWindow, playToEnd, pressDigits, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -46,6 +47,7 @@ async function measure(page, form) {
             name: element.dataset.control ?? element.dataset.menu ?? element.className,
             box: box(element.getBoundingClientRect()),
             text: element.textContent.trim() ? textBox(element) : null,
+            disabled: element.disabled === true,
         });
         const client = section.querySelector('.client');
         const style = getComputedStyle(client);
@@ -208,8 +210,61 @@ gameTest(
         assert.ok(!session.journal.some((line) => line.includes('BUU.WAV')), 'the buzzer sounded');
     });
 
+// The computer's think time, held: an interval started while the bear is shown thinking runs a
+// thousand times slower, so that its turn lasts while the test turns the phone.
+const HOLD_THE_BEAR = `(() => {
+    const setInterval = window.setInterval.bind(window);
+    const thinking = () =>
+        document.querySelector('section.front [data-control="Label54"]:not([hidden])');
+    window.setInterval = (run, ms, ...rest) =>
+        setInterval(run, thinking() ? ms * 1000 : ms, ...rest);
+})();`;
+
+// The bear's turn against the computer, at each phone size: 「くまが かんがえています…」 whole on
+// the screen and covering nothing, the board as large as before, the keys greyed and still a
+// finger's size.
+for (const form of ['Form7', 'Form5']) {
+    gameTest(
+        env, `${form} upright, the bear's turn: its thinking whole, covering nothing`, {
+            viewport: {width: PHONES[0][0], height: PHONES[0][1]},
+            routes: [SHORT_SOUNDS],
+            initScripts: [HOLD_THE_BEAR],
+            timeout: 120000,
+        },
+        async (session) => {
+            const {page} = session;
+            await openWindow(page, form);
+            await waitIdle(page);
+            await clickMenu(page, form, 'AITE');
+            await clickMenu(page, form, 'TSUYOI');
+            await waitIdle(page);
+            const board = await startMatch(page, form, {open: false});
+            await pressDigits(page, form, digitsOf(board.multiplicand * board.multiplier));
+            await page.waitFor(control(form, 'Label54'), {state: 'visible'});
+            for (const [width, height] of PHONES) {
+                await page.setViewport(width, height);
+                await page.frames();
+                await keepPicture(page, `${form}-${width}x${height}-bear`);
+                const m = await measure(page, form);
+                const what = `${form} at ${width} × ${height}, the bear's turn`;
+                assertUpright(m, what);
+                assert.ok(m.keys.every((key) => key.disabled), `${what}: a key not greyed`);
+                const thinking = m.controls.find((c) => c.name === 'Label54');
+                assert.ok(thinking?.text, `${what}: no thinking text`);
+                assert.ok(
+                    inside(thinking.text, thinking.box, 1),
+                    `${what}: the thinking text ${JSON.stringify(thinking.text)} is cut by ${
+                        JSON.stringify(thinking.box)}`);
+                for (const other of [...m.keys, ...m.controls].filter((c) => c !== thinking))
+                    assert.ok(
+                        apart(thinking.box, other.box),
+                        `${what}: the thinking text covers ${other.name}`);
+            }
+        });
+}
+
 // At the win the winner's sentence is whole beside its animal, and the look back's panel is on
-// the screen, its lists and とじる on it.
+// the screen, its lists, とじる and プリント on it.
 gameTest(
     env, 'Upright, the win is said whole and the look back fits the screen',
     {viewport: {width: 390, height: 844}, routes: [SHORT_SOUNDS], timeout: 120000},
@@ -239,23 +294,46 @@ gameTest(
             assert.ok(apart(cell.box, animal.box), `the winner's animal covers ${card}`);
         }
 
+        // The panel on the screen at every phone size, its lists and buttons on it, the buttons'
+        // captions (とじる, プリント) whole.
         await clickMenu(page, 'Form5', 'FURIKAERI');
         await waitIdle(page);
-        await keepPicture(page, 'Form5-390x844-review');
-        const panel = await page.evaluate(() => {
-            const p = document.querySelector('[data-window="Form5"] .panel');
-            const box = (e) => {
-                const r = e.getBoundingClientRect();
-                return {x: r.x, y: r.y, width: r.width, height: r.height};
-            };
-            return {panel: box(p), parts: [...p.querySelectorAll('[data-control]')].map(box)};
-        });
-        assert.ok(
-            inside(panel.panel, {x: 0, y: 0, width: 390, height: 844}), 'the panel off the screen');
-        for (const part of panel.parts)
+        for (const [width, height] of PHONES) {
+            await page.setViewport(width, height);
+            await page.frames();
+            await keepPicture(page, `Form5-${width}x${height}-review`);
+            const panel = await page.evaluate(() => {
+                const p = document.querySelector('[data-window="Form5"] .panel');
+                const box = (r) => ({x: r.x, y: r.y, width: r.width, height: r.height});
+                const caption = (e) => {
+                    const range = document.createRange();
+                    range.selectNodeContents(e);
+                    return box(range.getBoundingClientRect());
+                };
+                const part = (e) => ({
+                    name: e.dataset.control,
+                    box: box(e.getBoundingClientRect()),
+                    caption: e.classList.contains('btn') ? caption(e) : null,
+                });
+                return {
+                    panel: box(p.getBoundingClientRect()),
+                    parts: [...p.querySelectorAll('[data-control]')].map(part),
+                };
+            });
+            const what = `${width} × ${height}, ふりかえり`;
+            assert.ok(inside(panel.panel, {x: 0, y: 0, width, height}), `${what} off the screen`);
+            for (const part of panel.parts) {
+                assert.ok(
+                    inside(part.box, panel.panel, 1.5),
+                    `${what}: ${part.name} off its panel: ${JSON.stringify(part.box)} ${
+                        JSON.stringify(panel.panel)}`);
+                if (part.caption)
+                    assert.ok(
+                        inside(part.caption, part.box, 1), `${what}: ${part.name}'s caption cut`);
+            }
             assert.ok(
-                inside(part, panel.panel, 1.5),
-                `a part off its panel: ${JSON.stringify(part)} ${JSON.stringify(panel.panel)}`);
+                panel.parts.some((part) => part.name === 'Command16'), `${what}: no プリント`);
+        }
         await page.click(control('Form5', 'Command15'));
         await waitIdle(page);
     });
