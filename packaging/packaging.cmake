@@ -46,8 +46,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # What dpkg-shlibdeps cannot see: the platform plugins beyond the xcb one in libqt6gui6, and the
 # Japanese font the windows are laid out for. It finds the linked libraries at package time
 # (package_depends.cmake.in), the audio module's (libqt6multimedia6, libsndfile1) included,
-# libqt6svg6, which also holds the SVG image and icon plugins, and libqt6printsupport6, which also
-# holds the CUPS plug-in of the print dialog (printers, and printing to a PDF file without one).
+# libqt6svg6, which also holds the SVG image and icon plugins, and the print module's
+# libqt6printsupport6, which also holds the CUPS plug-in of the print dialog (printers, and
+# printing to a PDF file without one).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake.in
     ${CMAKE_CURRENT_BINARY_DIR}/packaging/package_depends.cmake.genex @ONLY)

@@ -1,11 +1,9 @@
 #include "platform/qt/deferred_sound_player.h"
 
-#include <QLibrary>
 #include <QtGlobal>
-#include <system_error>
 #include <utility>
 
-#include "platform/qt/program_directory.h"
+#include "platform/qt/program_module.h"
 
 namespace mirupot {
 
@@ -43,29 +41,16 @@ void DeferredSoundPlayer::play(const std::string& path, PlayMode mode) {
 
 std::unique_ptr<PreloadingSoundPlayer> loadSoundModule(
     const std::vector<std::filesystem::path>& places) {
-    std::error_code error;
-    for (const auto& place : places) {
-        if (!std::filesystem::exists(place, error)) continue;
-        // A full path, so that no search path decides which file is loaded.
-        QLibrary library(QString::fromStdString(utf8FromPath(place)));
-        if (!library.load()) {
-            qWarning("mirupot: the audio module does not load: %s",
-                     qPrintable(library.errorString()));
-            continue;
-        }
-        if (const auto make =
-                reinterpret_cast<MakeSoundPlayer>(library.resolve(kMakeSoundPlayerSymbol))) {
-            return std::unique_ptr<PreloadingSoundPlayer>(make());
-        }
-    }
+    if (const auto make = reinterpret_cast<MakeSoundPlayer>(
+            loadModuleEntry(places, kMakeSoundPlayerSymbol, "audio")))
+        return std::unique_ptr<PreloadingSoundPlayer>(make());
     qWarning("mirupot: no audio module, so no sound");
     return nullptr;
 }
 
 std::vector<std::filesystem::path> soundModulePlaces(
     const std::filesystem::path& programDirectory) {
-    return {programDirectory / kModuleFile,
-            (programDirectory / MIRUPOT_MODULE_DIR_FROM_BIN / kModuleFile).lexically_normal()};
+    return modulePlaces(programDirectory, kModuleFile);
 }
 
 }  // namespace mirupot

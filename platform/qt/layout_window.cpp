@@ -17,12 +17,12 @@
 #include "platform/qt/board_scale.h"
 #include "platform/qt/choice_list.h"
 #include "platform/qt/control_factory.h"
+#include "platform/qt/deferred_print_dialog.h"
 #include "platform/qt/early_task.h"
 #include "platform/qt/font_setup.h"
 #include "platform/qt/menu_row.h"
 #include "platform/qt/panel_view.h"
 #include "platform/qt/picture_render.h"
-#include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_colour.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
@@ -211,7 +211,7 @@ void LayoutWindow::addControl(const ControlSpec& spec, const WindowLayout& layou
         if (panel != nullptr && !spec.prints) panel->setCancelButton(button);
         if (spec.prints) {
             connect(button, &QAbstractButton::clicked, this, [this] {
-                if (printDocument_) printWithDialog(*printDocument_, this);
+                if (printDocument_ && printDialog_) printDialog_->print(*printDocument_, this);
             });
         }
         connect(button, &QAbstractButton::clicked, this, [this, control] {

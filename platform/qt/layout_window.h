@@ -15,6 +15,7 @@ class QTimer;
 
 namespace mirupot {
 
+class DeferredPrintDialog;
 class WindowSurface;
 
 // One window built from its layout: the menu bar above a client area of the layout's size, the
@@ -47,6 +48,8 @@ class LayoutWindow : public QWidget {
 
     // What the window's print button prints, through the print dialog, at its press.
     void setPrintDocument(const PrintDocument& document) { printDocument_ = document; }
+    // The dialog it prints through, which outlives the window.
+    void setPrintDialog(DeferredPrintDialog& dialog) { printDialog_ = &dialog; }
 
     // From now on the frame may close the window: the program is ending.
     void allowClose() { closing_ = true; }
@@ -80,6 +83,7 @@ class LayoutWindow : public QWidget {
     std::map<Control, QTimer*> timers_;
     std::map<MenuItem, QAction*> menus_;
     std::optional<PrintDocument> printDocument_;
+    DeferredPrintDialog* printDialog_ = nullptr;
     bool closing_ = false;
 };
 

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
-#include <QPrinter>
 #include <algorithm>
 #include <variant>
 
@@ -74,9 +73,7 @@ void paint(QPainter& painter, const PageScale& scale, const PrintText& text) {
 }  // namespace
 
 void preparePrintDevice(QPagedPaintDevice& device, const PrintDocument& document) {
-    // A printer's document name is the PDF's title when it prints to a file.
-    if (auto* printer = dynamic_cast<QPrinter*>(&device))
-        printer->setDocName(toQString(document.title));
+    // A printer takes its document name in the print module, which alone knows its type.
     if (auto* pdf = dynamic_cast<QPdfWriter*>(&device)) pdf->setTitle(toQString(document.title));
     device.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,

@@ -6,7 +6,7 @@ class QPagedPaintDevice;
 
 namespace mirupot {
 
-// A4 portrait with the document's margins, and the document's title: what a printer or a PDF
+// A4 portrait with the document's margins, and a PDF writer's title: what a printer or a PDF
 // writer is set to before the pages are painted (the print dialog may change the paper, and the
 // pages then shrink to fit).
 void preparePrintDevice(QPagedPaintDevice& device, const PrintDocument& document);

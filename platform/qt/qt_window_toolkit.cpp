@@ -64,6 +64,7 @@ void QtWindowToolkit::build(WindowId id) {
     if (slot) return;
     const WindowLayout& layout = layoutOf(id);
     slot = std::make_unique<LayoutWindow>(layout, gate_, scale_);
+    slot->setPrintDialog(printDialog_);
     if (std::any_of(layout.controls.begin(), layout.controls.end(), [](const ControlSpec& spec) {
             return spec.control.kind == ControlKind::Text && spec.live != Live::Off;
         }))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/deferred_print_dialog.h"
 #include "platform/qt/input_gate.h"
 #include "platform/window_toolkit.h"
 
@@ -65,6 +66,8 @@ class QtWindowToolkit : public WindowToolkit {
     const std::vector<Figure>& figures(WindowId window) const;
     // The gate every event passes; app start-up may run its first handler through it too.
     InputGate& gate() { return gate_; }
+    // What every window's print button prints through.
+    DeferredPrintDialog& printDialog() { return printDialog_; }
 
   private:
     LayoutWindow* window(WindowId window) const;
@@ -76,6 +79,8 @@ class QtWindowToolkit : public WindowToolkit {
     // Looked up once: every sound is played by a path in it.
     mutable std::optional<std::string> programDirectory_;
     InputGate gate_;
+    // Before the windows, so that it outlives them.
+    DeferredPrintDialog printDialog_;
     std::array<std::unique_ptr<LayoutWindow>, kWindowNumbers> windows_;
 };
 

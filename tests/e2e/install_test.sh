@@ -30,6 +30,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 expect_file() { [ -s "$prefix/$1" ] || fail "not installed: $1"; }
 expect_file bin/mirupot
 expect_file lib/mirupot/libmirupot-sound.so
+expect_file lib/mirupot/libmirupot-print.so
 [ -x "$prefix/bin/mirupot" ] || fail "bin/mirupot is not executable"
 for sound in "$here"/../../assets/sounds/*.WAV; do
     expect_file "share/mirupot/$(basename "$sound")"
@@ -50,5 +51,6 @@ done
 appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli rejects the installed tree"
 
 source "$here/start_installed.bash"
-start_installed "$prefix/bin/mirupot" "$prefix/share/mirupot" "$prefix/lib/mirupot/libmirupot-sound.so"
+start_installed "$prefix/bin/mirupot" "$prefix/share/mirupot" \
+    "$prefix/lib/mirupot/libmirupot-sound.so" "$prefix/lib/mirupot/libmirupot-print.so"
 echo "PASS"

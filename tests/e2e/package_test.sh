@@ -53,7 +53,7 @@ done
 
 dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's#^\./#/#' >"$work/contents"
 for path in /usr/bin/mirupot /usr/lib/mirupot/libmirupot-sound.so \
-    /usr/share/mirupot/CLKANS.WAV /usr/share/mirupot/BUU.WAV \
+    /usr/lib/mirupot/libmirupot-print.so /usr/share/mirupot/CLKANS.WAV /usr/share/mirupot/BUU.WAV \
     "/usr/share/applications/$app_id.desktop" "/usr/share/metainfo/$app_id.metainfo.xml" \
     /usr/share/icons/hicolor/scalable/apps/mirupot.svg /usr/share/man/man6/mirupot.6.gz \
     /usr/share/doc/mirupot/copyright /usr/share/doc/mirupot/changelog.gz; do
@@ -71,5 +71,6 @@ file "$work/root/usr/bin/mirupot" | grep -q ', stripped' || fail "the packaged p
 
 source "$here/start_installed.bash"
 start_installed "$work/root/usr/bin/mirupot" "$work/root/usr/share/mirupot" \
-    "$work/root/usr/lib/mirupot/libmirupot-sound.so"
+    "$work/root/usr/lib/mirupot/libmirupot-sound.so" \
+    "$work/root/usr/lib/mirupot/libmirupot-print.so"
 echo "PASS"

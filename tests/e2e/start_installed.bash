@@ -1,13 +1,14 @@
 # Sourced by the install and package tests (not a test itself: ctest runs only *.sh here).
-# start_installed <program> <data directory> <audio module>: starts an installed copy of the
-# program under Xvfb with a window manager and no sound device, in a scratch working directory,
-# and opens Form5 from the menu. The program must stay up, list <data directory> for its sounds
-# and load <audio module> once Form5 shows (with no device it loads no sound), opening no sound
+# start_installed <program> <data directory> <audio module> <print module>: starts an installed
+# copy of the program under Xvfb with a window manager and no sound device, in a scratch working
+# directory, opens Form5 from the menu, then a match, its ふりかえり panel and プリント's dialog.
+# The program must stay up, list <data directory> for its sounds, load <audio module> once Form5
+# shows (with no device it loads no sound) and <print module> for the dialog, opening no sound
 # from anywhere else. Needs $work, common.bash, strace, xvfb-run, dbus-run-session, openbox and
 # xdotool.
 
 start_installed() {
-    local program=$1 data=$2 module=$3
+    local program=$1 data=$2 module=$3 print_module=$4
     local run="$work/run"
     mkdir -p "$run/home" && mkdir -m 700 "$run/xdg"
     (cd "$run" && HOME="$run/home" XDG_RUNTIME_DIR="$run/xdg" PULSE_SERVER=/dev/null \
@@ -22,6 +23,10 @@ start_installed() {
     opened | grep -qxF "$module" ||
         fail "$program did not load its audio module $module: $(opened | grep -F mirupot-sound)"
     echo "$program loaded its audio module from $module"
+    opened | grep -qxF "$print_module" ||
+        fail "$program did not load its print module $print_module:" \
+            "$(opened | grep -F mirupot-print)"
+    echo "$program loaded its print module from $print_module"
     local stray
     stray=$(opened | grep '\.WAV$' | grep -vF "$data/" || true)
     [ -z "$stray" ] || fail "$program read sounds from elsewhere: $stray"
@@ -35,7 +40,7 @@ opened() {
 
 # Inside Xvfb: the program traced (one trace file per thread: a shared file would split calls
 # made on other threads across lines), its menu window, a click that opens Form5, a second for
-# the audio module, the end.
+# the audio module, はじめる, ふりかえり and プリント, the print dialog cancelled, the end.
 if [ "${1:-}" = inside ]; then
     set -u
     source "$(dirname "${BASH_SOURCE[0]}")/common.bash"
@@ -50,6 +55,13 @@ if [ "${1:-}" = inside ]; then
     click_menu_button
     wait_for "the menu button did not open Form5" visible '２位数　×　１位数'
     sleep 1
+    xdotool key --clearmodifiers alt+h
+    sleep 0.5
+    xdotool key --clearmodifiers alt+f
+    sleep 0.5
+    xdotool key --clearmodifiers alt+p
+    wait_for "プリント opened no print dialog" visible '^Print$'
+    xdotool key --clearmodifiers Escape
     kill -0 "$traced" 2>/dev/null || fail "the program ended"
     pkill -P "$traced" 2>/dev/null
     wait "$traced" 2>/dev/null

@@ -1,21 +1,26 @@
 // The practice sheet on paper: written to a PDF headlessly by the drawing code the print dialog
 // prints with, and read back as a PDF viewer reads it (pdfinfo, pdffonts, pdftotext); and the
-// print dialog itself, opened from the panel's プリント and printing to a file.
+// print dialog itself, opened from the panel's プリント through the print module and printing to a
+// file; without the module, a message instead.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "match/review_controls.h"
@@ -146,52 +151,84 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{GameMode::ThreeByTwo, {problem(456, 78)}, {problem(123, 45)}, "３位数×２位数"}),
     [](const auto& info) { return PrintToString(info.param); });
 
+// Form5's ふりかえり panel after a match with one miss, its window active, the print module
+// looked for in these places.
+class PrintButton : public ::testing::Test {
+  protected:
+    void open(std::vector<std::filesystem::path> modulePlaces) {
+        bench.toolkit().printDialog().setPlaces(std::move(modulePlaces));
+        bench.openFromMenu(GameMode::TwoByOne);
+        window = bench.toolkit().windowWidget(Form(5));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        bench.HAJIMARI(GameMode::TwoByOne);
+        QtPlayer hands = bench.player(GameMode::TwoByOne);
+        first = *hands.problemOnShow();
+        hands.answerAfterAMiss(first.product());
+        bench.choose(GameMode::TwoByOne, MenuItem::FURIKAERI);
+        print = qobject_cast<QPushButton*>(bench.toolkit().control(Form(5), kReviewPrint));
+        ASSERT_NE(print, nullptr);
+        ASSERT_TRUE(print->isVisible());
+        EXPECT_EQ(print->text(), "プリント(&P)");
+    }
+
+    // Alt+P, the button's access key. The press returns only once the modal window it opens has
+    // closed: `meet` runs inside its loop until it returns true; a window it does not take is
+    // closed after ten seconds.
+    void press(const std::function<bool(QWidget* modal)>& meet) {
+        // The offscreen platform gives no window the activation back once a modal one closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        bool met = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && waited.hasExpired(10000)) {
+                ADD_FAILURE() << "not the window looked for: " << modal->metaObject()->className();
+                modal->close();
+            }
+            if (modal == nullptr || !meet(modal)) return;
+            timer.stop();
+            met = true;
+        });
+        timer.start(10);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return met; }, 10000));
+    }
+
+    QtMatchBench bench;
+    QWidget* window = nullptr;
+    ShownProblem first{};
+    QPushButton* print = nullptr;
+};
+
 // プリント in the panel opens the system's print dialog over the window; with no printer set up it
 // still prints to a file, the sheet of the match on show.
-TEST(PrintDialogQt, PrintOpensTheDialogWhichPrintsTheSheetToAFile) {
+TEST_F(PrintButton, OpensTheDialogWhichPrintsTheSheetToAFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath("sheet.pdf");
-    QtMatchBench bench;
-    bench.openFromMenu(GameMode::TwoByOne);
-    QWidget* window = bench.toolkit().windowWidget(Form(5));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    bench.HAJIMARI(GameMode::TwoByOne);
-    QtPlayer hands = bench.player(GameMode::TwoByOne);
-    const ShownProblem first = *hands.problemOnShow();
-    hands.answerAfterAMiss(first.product());
-    bench.choose(GameMode::TwoByOne, MenuItem::FURIKAERI);
-
-    auto* print = qobject_cast<QPushButton*>(bench.toolkit().control(Form(5), kReviewPrint));
-    ASSERT_NE(print, nullptr);
-    ASSERT_TRUE(print->isVisible());
-    EXPECT_EQ(print->text(), "プリント(&P)");
+    ASSERT_NO_FATAL_FAILURE(open({"/nonexistent/libmirupot-print.so", MIRUPOT_PRINT_MODULE}));
 
     QString offered;
-    bool printed = false;
     // The dialog runs a loop of its own: the test meets it there, fills in the file and prints.
-    QTimer meet;
-    QObject::connect(&meet, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
-        meet.stop();
+    ASSERT_NO_FATAL_FAILURE(press([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (dialog == nullptr) return false;
         EXPECT_EQ(dialog->parentWidget(), window);
         auto* name = dialog->findChild<QLineEdit*>("filename");
         if (name == nullptr) {
             ADD_FAILURE() << "the dialog offers no file";
             dialog->reject();
-            return;
+            return true;
         }
         offered = name->text();
         name->setText(file);
         dialog->accept();
-        printed = true;
-    });
-    meet.start(10);
-    // Alt+P, the button's access key.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return printed; }, 10000));
+        return true;
+    }));
     // A file in the home folder, named after the sheet on a desktop's display (xcb).
     EXPECT_TRUE(offered.startsWith(QDir::homePath())) << offered.toStdString();
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -205,6 +242,29 @@ TEST(PrintDialogQt, PrintOpensTheDialogWhichPrintsTheSheetToAFile) {
                                               "×" + QString::number(first.multiplier)}));
     // The panel stays open over the board, its button with the focus again.
     EXPECT_TRUE(print->isVisible());
+}
+
+// Where the print module is missing (a broken installation) the press says so over the window,
+// and the panel stays as it was; the next press looks again.
+TEST_F(PrintButton, WithoutThePrintModuleSaysPrintingIsNotAvailable) {
+    ASSERT_NO_FATAL_FAILURE(open({"/nonexistent/libmirupot-print.so"}));
+    for (int pressed = 1; pressed <= 2; ++pressed) {
+        SCOPED_TRACE(pressed);
+        QString said;
+        ASSERT_NO_FATAL_FAILURE(press([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (box == nullptr) return false;
+            EXPECT_EQ(box->parentWidget(), window);
+            EXPECT_EQ(box->windowTitle(), "プリント");
+            said = box->text();
+            box->accept();
+            return true;
+        }));
+        EXPECT_TRUE(said.contains("印刷できません")) << said.toStdString();
+        EXPECT_TRUE(said.contains("libmirupot-print.so")) << said.toStdString();
+        EXPECT_TRUE(print->isVisible());
+        EXPECT_TRUE(window->isVisible());
+    }
 }
 
 }  // namespace
