@@ -54,7 +54,8 @@ class PulseStreamAccount {
 
 // While one lives, the playback streams this thread connects get no timing reports unless they
 // ask: Qt's sink connects with automatic ones, for which libpulse asks the server every 1.5 s
-// for as long as the stream lives, paused or not, and wakes the program each time.
+// for as long as the stream lives on a sink that is not suspended, paused or not, and wakes the
+// program each time.
 class NoAutomaticTimingReports {
   public:
     NoAutomaticTimingReports();
