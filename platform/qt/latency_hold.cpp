@@ -5,6 +5,7 @@
 #include <QAudioSink>
 #include <cstdint>
 
+#include "platform/qt/pulse_stream_account.h"
 #include "platform/qt/sink_playback.h"
 
 namespace mirupot {
@@ -17,7 +18,11 @@ QAudioSink* holdLowLatency(const QAudioDevice& device, QObject* parent) {
     auto* sink = new QAudioSink(device, format, parent);
     sink->setBufferSize(
         format.bytesForDuration(std::int64_t{SinkPlayback::kTargetLengthMs} * 1000));
-    sink->start();
+    {
+        // Nothing reads its timing; libpulse would still ask for it while it is paused.
+        const NoAutomaticTimingReports quiet;
+        sink->start();
+    }
     // Paused: Qt's sink stops ticking too.
     sink->suspend();
     return sink;

@@ -1,6 +1,7 @@
-// Notes the playback streams Qt's sinks connect: the definition below stands in for libpulse's
-// own (the dynamic linker finds it first, as for pulse_context_lock.cpp), so that the player can
-// ask the server about a stream Qt's API keeps out of reach.
+// Notes the playback streams Qt's sinks connect, connects them without automatic timing reports
+// where asked, and leaves out the drain of a stream being released: the definitions below stand
+// in for libpulse's own (the dynamic linker finds them first, as for pulse_context_lock.cpp), so
+// that the player can reach a stream Qt's API keeps out of reach.
 
 #include "platform/qt/pulse_stream_account.h"
 
@@ -19,6 +20,7 @@ namespace mirupot {
 namespace {
 
 thread_local pa_stream* lastConnected = nullptr;
+thread_local bool automaticTimingReports = true;
 
 }  // namespace
 
@@ -87,6 +89,14 @@ std::int64_t PulseStreamAccount::playedUs() {
     return played;
 }
 
+NoAutomaticTimingReports::NoAutomaticTimingReports() : before_(automaticTimingReports) {
+    automaticTimingReports = false;
+}
+
+NoAutomaticTimingReports::~NoAutomaticTimingReports() {
+    automaticTimingReports = before_;
+}
+
 }  // namespace mirupot
 
 extern "C" {
@@ -96,12 +106,26 @@ __attribute__((visibility("default"))) int pa_stream_connect_playback(
     pa_stream_flags_t flags, const pa_cvolume* volume, pa_stream* syncWith) {
     static auto* const own =
         reinterpret_cast<decltype(pa_stream_connect_playback)*>(dlsym(RTLD_NEXT, __func__));
+    if (!mirupot::automaticTimingReports)
+        flags = static_cast<pa_stream_flags_t>(flags & ~PA_STREAM_AUTO_TIMING_UPDATE);
     const int result = own(stream, device, attributes, flags, volume, syncWith);
     if (result == 0) {
         if (mirupot::lastConnected != nullptr) pa_stream_unref(mirupot::lastConnected);
         mirupot::lastConnected = pa_stream_ref(stream);
     }
     return result;
+}
+
+// Qt's sink drains a stream it releases (with no userdata, unlike its drain at the end of the
+// data) and disconnects it at once. The server deletes the stream before the drain is over and
+// never answers it; libpulse then waits 30 s for the answer and wakes the program to give up.
+// The stream ends the same without that drain.
+__attribute__((visibility("default"))) pa_operation* pa_stream_drain(
+    pa_stream* stream, pa_stream_success_cb_t callback, void* userdata) {
+    static auto* const own =
+        reinterpret_cast<decltype(pa_stream_drain)*>(dlsym(RTLD_NEXT, __func__));
+    if (userdata == nullptr) return nullptr;
+    return own(stream, callback, userdata);
 }
 
 }  // extern "C"

@@ -52,4 +52,19 @@ class PulseStreamAccount {
     StreamPlayed played_;
 };
 
+// While one lives, the playback streams this thread connects get no timing reports unless they
+// ask: Qt's sink connects with automatic ones, for which libpulse asks the server every 1.5 s
+// for as long as the stream lives on a sink that is not suspended, paused or not, and wakes the
+// program each time.
+class NoAutomaticTimingReports {
+  public:
+    NoAutomaticTimingReports();
+    ~NoAutomaticTimingReports();
+    NoAutomaticTimingReports(const NoAutomaticTimingReports&) = delete;
+    NoAutomaticTimingReports& operator=(const NoAutomaticTimingReports&) = delete;
+
+  private:
+    bool before_;
+};
+
 }  // namespace mirupot
