@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "match/board_controls.h"
 #include "match/review_controls.h"
+#include "modes/column/column_window.h"
 #include "modes/times_table/times_table_controls.h"
 #include "modes/times_table/times_table_window.h"
 #include "support/recording_toolkit.h"
@@ -247,8 +248,9 @@ class Session {
             expect(s.entryCount >= 0, "entryCount is not negative", mode);
             if (s.productDigits == 1) expect(s.entryCount == 0, "one press for one digit", mode);
         } else {
-            if (mode == GameMode::TwoByTwo) {
-                const bool levelOne = s.hintLevel == HintLevel::PartialProducts;
+            if (kindOf(mode).hint == HintKind::PartialProducts) {
+                const auto& column = static_cast<const ColumnWindow&>(window).column();
+                const bool levelOne = column.hintLevel == HintLevel::PartialProducts;
                 expect(toolkit_.menuChecked(id, MenuItem::L1) == levelOne &&
                            toolkit_.menuChecked(id, MenuItem::L2) == !levelOne,
                        "the level in use, and only it, is checked", mode);
@@ -290,7 +292,8 @@ class Session {
         }
         expect(!toolkit_.visible(id, kThinking) || computers,
                "the bear is shown thinking only on the computer's turn", mode);
-        if (!toolkit_.shown(id) || toolkit_.seen(id, kReviewPanel)) {
+        // Once the program has ended nothing waits for anything.
+        if (!toolkit_.ended() && (!toolkit_.shown(id) || toolkit_.seen(id, kReviewPanel))) {
             expect(toolkit_.interval(id, kOpponentTimer) == 0,
                    "the computer waits while its window is away or the panel is open", mode);
         }
