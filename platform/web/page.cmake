@@ -5,7 +5,7 @@
 # the rules that place the start window's controls) and the scripts boot.js (BOOT_JS, the first
 # moments' code) and page.js (PAGE_JS, with the program's event kinds and packing, PRERENDER
 # events, written in; the upright arrangement's media query, PRERENDER upright, is written into
-# both it and the sheet): files, not inline, so that a policy allowing only the site's own
+# both it and the sheets): files, not inline, so that a policy allowing only the site's own
 # scripts and styles keeps them all. Comment lines and indentation are left out. And for after the first
 # paint, the other windows: their markup, one a line, after a sprite of the pictures only they
 # show (windows.html), and their rules (windows.css), with those of the せんせい panel (LESSON_CSS).
@@ -49,6 +49,7 @@ string(REPLACE "@MIRUPOT_UPRIGHT@" "${upright_media}" css "${css}")
 file(WRITE ${site}/mirupot.css "${css}${window_rules}")
 file(READ ${LESSON_CSS} lesson_css)
 string(REGEX REPLACE "\n[ ]+" "\n" lesson_css "${lesson_css}")
+string(REPLACE "@MIRUPOT_UPRIGHT@" "${upright_media}" lesson_css "${lesson_css}")
 file(WRITE ${site}/windows.css "${other_rules}${lesson_css}")
 
 # The symbols the start window uses are in the page; the others, two thirds of the page's markup

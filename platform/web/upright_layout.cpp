@@ -328,6 +328,52 @@ void placeCut(const WindowLayout& layout, UprightLayout& upright) {
     }
 }
 
+// The panel's controls in bands, top to bottom: a control whose top is above the bottom of the
+// band so far stands in it. In its band each takes an equal share of the columns, left to right;
+// there are as many columns as the fullest band has controls.
+UprightLayout::Panel panelGrid(const WindowLayout& layout, const ControlSpec& panel) {
+    std::vector<const ControlSpec*> parts;
+    for (const ControlSpec& spec : layout.controls) {
+        if (spec.inside == panel.control && spec.control.kind != ControlKind::Timer)
+            parts.push_back(&spec);
+    }
+    std::sort(parts.begin(), parts.end(), [](const ControlSpec* a, const ControlSpec* b) {
+        return rectOf(*a).top < rectOf(*b).top;
+    });
+    std::vector<std::vector<const ControlSpec*>> bands;
+    int bandBottom = 0;
+    for (const ControlSpec* part : parts) {
+        const Rect place = rectOf(*part);
+        if (bands.empty() || place.top >= bandBottom) {
+            bands.emplace_back();
+            bandBottom = place.bottom;
+        }
+        bandBottom = std::max(bandBottom, place.bottom);
+        bands.back().push_back(part);
+    }
+    UprightLayout::Panel grid;
+    grid.control = panel.control;
+    grid.width = panel.width;
+    for (const std::vector<const ControlSpec*>& band : bands)
+        grid.columns = std::max(grid.columns, static_cast<int>(band.size()));
+    for (std::vector<const ControlSpec*>& band : bands) {
+        std::sort(band.begin(), band.end(), [](const ControlSpec* a, const ControlSpec* b) {
+            return rectOf(*a).left < rectOf(*b).left;
+        });
+        const int row = static_cast<int>(grid.grows.size());
+        const int count = static_cast<int>(band.size());
+        for (int i = 0; i < count; ++i) {
+            const int first = i * grid.columns / count;
+            const int end = (i + 1) * grid.columns / count;
+            grid.cells.push_back({band[i]->control, row, first, end - first});
+        }
+        grid.grows.push_back(std::any_of(band.begin(), band.end(), [](const ControlSpec* part) {
+            return part->control.kind == ControlKind::List;
+        }));
+    }
+    return grid;
+}
+
 }  // namespace
 
 bool inKeypad(const UprightLayout& upright, Control control) {
@@ -348,14 +394,7 @@ UprightLayout uprightLayout(const WindowLayout& layout) {
     for (const ControlSpec& spec : layout.controls) {
         if (spec.inside || spec.control.kind == ControlKind::Timer) continue;
         if (spec.control.kind == ControlKind::Panel) {
-            const double scale =
-                std::min(1.0, static_cast<double>(upright.width - 2 * kRowGap) / spec.width);
-            const int width = static_cast<int>(spec.width * scale);
-            const int height = static_cast<int>(spec.height * scale);
-            upright.panelScale = scale;
-            upright.panels.push_back({spec.control, (upright.width - width) / 2,
-                                      std::max(kRowGap, (upright.height - height) / 2), spec.width,
-                                      spec.height});
+            upright.panels.push_back(panelGrid(layout, spec));
         } else if (spec.top >= layout.height) {
             upright.beyond.push_back(
                 {spec.control, spec.left, spec.top - layout.height, spec.width, spec.height});

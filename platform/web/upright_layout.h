@@ -18,8 +18,9 @@ namespace mirupot {
 // arrows) in a smaller row above them, what stood under the left card and between them (the
 // problem, the win) as it was below them, what stood under the right card (the message line) in a
 // row of its own at the bottom, as wide as the board lets it be. A board without cards (the menu)
-// is cut to what it shows. The panel over the board is scaled down to the board's width where it is
-// wider.
+// is cut to what it shows. The panel over the board becomes a grid over the whole client, its rows
+// the bands its controls stand in, one above the other, each control in its band's columns by its
+// turn from the left.
 struct UprightLayout {
     struct Place {
         Control control;
@@ -50,9 +51,20 @@ struct UprightLayout {
     std::vector<Shift> lines;
     // Where the window's drawn figures move to: with the part they are drawn on.
     int figuresDx = 0, figuresDy = 0;
-    // The panel, its place and the scale of it and of all on it; none when the layout has none.
-    std::vector<Place> panels;
-    double panelScale = 1;
+    // A control on the panel: its row and its columns (from 0) in the panel's grid.
+    struct Cell {
+        Control control;
+        int row, column, span;
+    };
+    struct Panel {
+        Control control;
+        int width = 0;  // twips, as laid out
+        int columns = 1;
+        // By row: whether it holds a list, and so takes the height the other rows leave.
+        std::vector<bool> grows;
+        std::vector<Cell> cells;
+    };
+    std::vector<Panel> panels;  // none when the layout has none
     // Controls kept below the board, never seen: twips below its bottom edge.
     std::vector<Place> beyond;
 };

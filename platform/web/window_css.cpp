@@ -157,15 +157,27 @@ void appendUprightRules(std::string& out, const WindowLayout& layout) {
         appendLength(out, "--dy", line.dy);
         out += "}\n";
     }
-    // The panel and all on it at the panel's own scale: its place in layout pixels of that scale.
-    for (const UprightLayout::Place& panel : upright.panels) {
+    // The panel's grid: its width as laid out, for its scale; its columns; its rows, those with a
+    // list taking the height left; and each control's cell, as CSS counts grid lines (from 1).
+    for (const UprightLayout::Panel& panel : upright.panels) {
         appendControlSelector(out, layout, panel.control);
-        out += "{--u:calc(var(--ub) * ";
-        appendHundredths(out, std::lround(upright.panelScale * 100));
-        out += ");";
-        appendLength(out, "--x", static_cast<int>(std::lround(panel.left / upright.panelScale)));
-        appendLength(out, "--y", static_cast<int>(std::lround(panel.top / upright.panelScale)));
+        out += '{';
+        appendLength(out, "--pw", panel.width);
+        out += "--pcols:";
+        appendInt(out, panel.columns);
+        out += ";grid-template-rows:";
+        for (const bool grows : panel.grows) out += grows ? " minmax(0,1fr)" : " auto";
         out += "}\n";
+        for (const UprightLayout::Cell& cell : panel.cells) {
+            appendControlSelector(out, layout, cell.control);
+            out += "{--pr:";
+            appendInt(out, cell.row + 1);
+            out += ";--pc:";
+            appendInt(out, cell.column + 1);
+            out += ";--ps:";
+            appendInt(out, cell.span);
+            out += "}\n";
+        }
     }
     for (const UprightLayout::Place& hidden : upright.beyond) {
         appendControlSelector(out, layout, hidden.control);

@@ -3,14 +3,16 @@
 // digit buttons (and the menu's buttons) are a keypad below it, each key, each item of the menu
 // bar and of its drop-downs at least 44 × 44 CSS pixels with its caption whole, a drop-down
 // whole on the screen however near the edge its item stands; nothing is cut off, the bear's turn
-// and ふりかえり included. Turned on its side the phone has the board as before.
+// and ふりかえり included. The panels a pupil or a teacher taps (ふりかえり, せんせい) have every
+// button and choosable line a finger's size too. Turned on its side the phone has the board as
+// before.
 // MIRUPOT_SCREENSHOTS=folder keeps a picture of each window measured.
 import assert from 'node:assert/strict';
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
 import {ENGINE, gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, digitsOf, MENU_BUTTON, openListItems, openWindow, playToEnd, pressDigits, readBoard, startMatch, waitIdle, win} from './support/game.mjs';
+import {clickMenu, control, digitsOf, MENU_BUTTON, openListItems, openWindow, playToEnd, pressDigit, pressDigits, readBoard, startMatch, waitIdle, win, wrongFirstDigit} from './support/game.mjs';
 import {SHORT_SOUNDS} from './support/short_sounds.mjs';
 
 const env = siteAndBrowser();
@@ -102,10 +104,12 @@ function assertPressable(things, screen, what) {
                 `${label}: its caption ${JSON.stringify(thing.text)} is cut by its box ${
                     JSON.stringify(thing.box)}`);
     }
+    // Where what holds them scrolls, each is compared at its place in what scrolls.
     for (let i = 0; i < things.length; ++i)
         for (let j = i + 1; j < things.length; ++j)
             assert.ok(
-                apart(things[i].box, things[j].box),
+                things[i].scroller !== things[j].scroller ||
+                    apart(things[i].at ?? things[i].box, things[j].at ?? things[j].box),
                 `${what} ${things[i].name} covers ${things[j].name}`);
 }
 
@@ -337,3 +341,148 @@ gameTest(
         await page.click(control('Form5', 'Command15'));
         await waitIdle(page);
     });
+
+// What a finger taps on a panel, each scrolled into view first where what holds it scrolls: its
+// box on the screen then, its caption's box, the part of the screen what holds it shows, and its
+// place in what scrolls, which the others in it are compared at. Run in the page.
+function readTappables(selector) {
+    const box = (r) => ({x: r.x, y: r.y, width: r.width, height: r.height});
+    const scrollers = [];
+    const scrollerOf = (element) => {
+        for (let p = element.parentElement; p; p = p.parentElement)
+            if (/auto|scroll/.test(getComputedStyle(p).overflowY)) return p;
+        return document.scrollingElement;
+    };
+    const shown = (e) => e.getBoundingClientRect().width > 0 && !e.closest('[hidden]');
+    return [...document.querySelectorAll(selector)].filter(shown).map((element) => {
+        const scroller = scrollerOf(element);
+        if (!scrollers.includes(scroller)) scrollers.push(scroller);
+        element.scrollIntoView({block: 'nearest', inline: 'nearest'});
+        const r = element.getBoundingClientRect();
+        const s = scroller.getBoundingClientRect();
+        const caption = document.createRange();
+        caption.selectNodeContents(element);
+        return {
+            name: element.textContent.trim(),
+            box: box(r),
+            text: box(caption.getBoundingClientRect()),
+            seen: {
+                x: s.x + scroller.clientLeft,
+                y: s.y + scroller.clientTop,
+                width: scroller.clientWidth,
+                height: scroller.clientHeight,
+            },
+            scroller: scrollers.indexOf(scroller),
+            at: {...box(r), x: r.x + scroller.scrollLeft, y: r.y + scroller.scrollTop},
+        };
+    });
+}
+
+// Each a finger's size and whole where it shows, its caption whole, none covering another.
+function assertTappable(things, screen, what) {
+    assert.ok(things.length > 0, `${what}: nothing to tap`);
+    assertPressable(things, screen, what);
+    for (const thing of things) {
+        assert.ok(
+            inside(thing.box, thing.seen, 1),
+            `${what} ${thing.name} cut off by what holds it: ${JSON.stringify(thing.box)} in ${
+                JSON.stringify(thing.seen)}`);
+        assert.ok(inside(thing.text, thing.seen, 1), `${what} ${thing.name}: its caption cut off`);
+    }
+}
+
+// In the times table a missed problem's line is a button, chanted again when tapped: after misses
+// on both sides, at every phone size, the panel's buttons and every line of its lists a finger's
+// size, the lines scrolled where the lists are too short for them, nothing cut off or covered.
+gameTest(
+    env, 'Upright, ふりかえり\'s buttons and its lists\' lines a finger\'s size',
+    {viewport: {width: 390, height: 844}, routes: [SHORT_SOUNDS], timeout: 180000},
+    async (session) => {
+        const {page} = session;
+        await startMatch(page, 'Form7');
+        const missed = new Set();
+        for (let i = 0; i < 8; ++i) {
+            const board = await readBoard(page, 'Form7');
+            const product = board.multiplicand * board.multiplier;
+            missed.add(`${board.multiplicand} × ${board.multiplier} = ${product}`);
+            await pressDigit(page, 'Form7', wrongFirstDigit(product));
+            await pressDigits(page, 'Form7', digitsOf(product));
+            await waitIdle(page);
+        }
+        await clickMenu(page, 'Form7', 'FURIKAERI');
+        await waitIdle(page);
+        const panel = `${win('Form7')} .panel`;
+        for (const [width, height] of PHONES) {
+            await page.setViewport(width, height);
+            await page.frames();
+            await keepPicture(page, `Form7-${width}x${height}-review`);
+            const what = `${width} × ${height}, ふりかえり`;
+            const screen = {x: 0, y: 0, width, height};
+            assert.ok(inside(await page.box(panel), screen), `${what} off the screen`);
+            const buttons = await page.evaluate(readTappables, `${panel} > .btn`);
+            assert.deepEqual(buttons.map((b) => b.name), ['とじる', 'プリント(P)']);
+            assertTappable(buttons, screen, `${what}:`);
+            const lines = await page.evaluate(readTappables, `${panel} .lst li button`);
+            assert.deepEqual(
+                lines.map((l) => l.name).sort(), [...missed].sort(), `${what}: the lines`);
+            assertTappable(lines, screen, `${what}, line`);
+            // Neither list covers the other or a button.
+            const lists = [];
+            for (const list of await page.all(`${panel} .lst`)) lists.push(await page.box(list));
+            for (const [i, list] of lists.entries()) {
+                for (const button of buttons)
+                    assert.ok(apart(list, button.box), `${what}: a list covers ${button.name}`);
+                for (const other of lists.slice(i + 1))
+                    assert.ok(apart(list, other), `${what}: the lists cover each other`);
+            }
+        }
+        // A line tapped is chanted again.
+        const [line] = await page.all(`${panel} .lst li button`);
+        const chosen = session.journal.length;
+        await page.click(line);
+        await waitIdle(page);
+        assert.ok(
+            session.journal.slice(chosen).some((l) => /play WAV\w+\.WAV sync/.test(l)),
+            'no chant after a line was tapped');
+        await page.click(control('Form7', 'Command15'));
+        await waitIdle(page);
+    });
+
+// The せんせい panel, scrolled where it is taller than the screen: its code whole at the top, then
+// every choice (the kind of match, the 段, the レベル, the あいて), each one a finger's size with
+// its caption whole, and コピー and とじる.
+for (const [width, height] of PHONES) {
+    gameTest(
+        env,
+        `${width} × ${height} upright: the せんせい panel's choices and buttons a finger's size`,
+        {viewport: {width, height}}, async (session) => {
+            const {page} = session;
+            await page.click(`${win('Form1')} nav.menubar button[data-menu="SENSEI"]`);
+            await page.waitFor('dialog.lesson .lesson-link', {state: 'visible'});
+            await waitIdle(page);
+            await page.frames();
+            await keepPicture(page, `lesson-${width}x${height}`);
+            const what = `${width} × ${height}, せんせい`;
+            const screen = {x: 0, y: 0, width, height};
+            const code = await page.box('dialog.lesson .lesson-qr');
+            assert.ok(
+                inside(code, screen) && code.width >= 0.8 * width,
+                `${what}: the code ${JSON.stringify(code)}`);
+            const choices = await page.evaluate(readTappables, 'dialog.lesson label');
+            for (const choice
+                     of ['かけ算　九九', '１のだん', 'レベル１・・ヒントをつける',
+                         'コンピューター（つよい）'])
+                assert.ok(
+                    choices.some((c) => c.name === choice),
+                    `${what}: no ${choice} in ${choices.map((c) => c.name)}`);
+            const buttons = await page.evaluate(readTappables, 'dialog.lesson button');
+            assert.ok(
+                ['コピー', 'とじる'].every((caption) => buttons.some((b) => b.name === caption)),
+                `${what}: the buttons ${buttons.map((b) => b.name)}`);
+            assertTappable([...choices, ...buttons], screen, what);
+            await page.frames();
+            await keepPicture(page, `lesson-${width}x${height}-end`);
+            await page.click('dialog.lesson .lesson-close');
+            await waitIdle(page);
+        });
+}
