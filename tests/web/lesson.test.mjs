@@ -4,13 +4,15 @@
 // projector's size.
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 
 import {axeViolations} from './support/accessibility.mjs';
 import {gameTest, siteAndBrowser} from './support/fixture.mjs';
-import {clickMenu, control, MENU_BUTTON, openGame, showMenu, waitIdle, win} from './support/game.mjs';
+import {clickMenu, control, MENU_BUTTON, openGame, showMenu, SITE_DIR, waitIdle, win} from './support/game.mjs';
+import {answer, heldBack} from './support/routes.mjs';
 
 const env = siteAndBrowser();
 
@@ -267,6 +269,72 @@ gameTest(
         assert.deepEqual(panel.checked, [
             'かけ算　九九', '３のだん', 'レベル２・・ヒントを無しにする', 'コンピューター（つよい）'
         ]);
+    });
+
+// A press on せんせい while the page's code is still on its way is kept, as the menu's buttons are,
+// and opens the panel once the code has come.
+const pageCode = heldBack();
+gameTest(
+    env, 'せんせい pressed before the page\'s code has come opens the panel once it has', {
+        wait: false,
+        routes: [[/\/(page|mirupot)\.js$/, pageCode.route]],
+    },
+    async (session) => {
+        const {page, url} = session;
+        await page.goto(url);
+        await page.click(SENSEI);
+        assert.equal(
+            await page.evaluate(() => document.documentElement.dataset.ready ?? null), null);
+        pageCode.release();
+        await page.waitFor(`${PANEL} .lesson-link`, {state: 'visible', timeout: 15000});
+        await waitIdle(page);
+        const panel = await readPanel(page);
+        assert.equal(panel.link, `${url}?mode=times`);
+        assert.equal(panel.focus, 'かけ算　九九');
+    });
+
+// Each load of the game compiles its QR encoder afresh, and the engine tiers the code up while it
+// draws: WebKitGTK 2.50 now and then faulted in the middle of that (Out of bounds memory access)
+// with the encoder as it was once built. The encoder alone, built as the site builds it
+// (build-web/test-probes), compiled a hundred times in one page, draws a link as the panel writes
+// it; each time as V8 draws it here.
+const PROBE_WASM = join(SITE_DIR, '..', 'test-probes', 'lesson_code_probe.wasm');
+
+function drawnHere(link) {
+    const imports = {
+        wasi_snapshot_preview1: {proc_exit: () => {}},
+        env: {emscripten_notify_memory_growth: () => {}}
+    };
+    const module = new WebAssembly.Module(readFileSync(PROBE_WASM));
+    const {exports} = new WebAssembly.Instance(module, imports);
+    exports._initialize();
+    new Uint8Array(exports.memory.buffer).set([...Buffer.from(link), 0], exports.linkBuffer());
+    const heap = new Uint8Array(exports.memory.buffer);
+    const start = exports.drawLink();
+    return Buffer.from(heap.subarray(start, heap.indexOf(0, start))).toString();
+}
+
+gameTest(
+    env,
+    'The QR code drawn by its encoder compiled afresh a hundred times comes out the same every time, with no fault',
+    {
+        wait: false,
+        timeout: 120000,
+        site: fileURLToPath(new URL('./lesson_code_probe/', import.meta.url)),
+        routes: [[
+            /^\/lesson_code_probe\.wasm$/,
+            (request, response) => answer(
+                {type: 'application/wasm', body: readFileSync(PROBE_WASM)})(request, response)
+        ]],
+    },
+    async (session) => {
+        const {page, url} = session;
+        const link = `${url}?mode=3x2&level=1&vs=auto`;
+        await page.goto(`${url}probe.html?compiles=100&link=${encodeURIComponent(link)}`);
+        const result = JSON.parse(await page.waitForFunction(
+            () => document.documentElement.dataset.result, null, {timeout: 90000}));
+        assert.equal(result.fault, null, `the encoder faulted drawing ${link}`);
+        assert.deepEqual(result.drawings, [drawnHere(link)]);
     });
 
 gameTest(env, 'コピー copies the link and says so', {routes: []}, async (session) => {
