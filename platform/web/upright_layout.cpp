@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -146,8 +147,9 @@ std::size_t indexOf(Part part) {
     return static_cast<std::size_t>(part);
 }
 
-// The buttons' keypad: each keeps the rank of its top among the tops, of its left among the
-// lefts.
+// The buttons' keypad: each keeps the rank of its top among the tops; across, the columns are as
+// wide as the nearest two lefts are apart, and each key starts at the column its left is nearest
+// and spans as many as its width is nearest.
 void placeKeys(const WindowLayout& layout, UprightLayout& upright) {
     std::vector<int> tops;
     std::vector<int> lefts;
@@ -156,21 +158,29 @@ void placeKeys(const WindowLayout& layout, UprightLayout& upright) {
         tops.push_back(spec.top);
         lefts.push_back(spec.left);
     }
+    if (lefts.empty()) return;
     for (std::vector<int>* ranks : {&tops, &lefts}) {
         std::sort(ranks->begin(), ranks->end());
         ranks->erase(std::unique(ranks->begin(), ranks->end()), ranks->end());
     }
-    const auto rank = [](const std::vector<int>& ranks, int value) {
-        return static_cast<int>(std::lower_bound(ranks.begin(), ranks.end(), value) -
-                                ranks.begin());
+    int unit = 0;
+    for (std::size_t i = 1; i < lefts.size(); ++i) {
+        const int apart = lefts[i] - lefts[i - 1];
+        if (unit == 0 || apart < unit) unit = apart;
+    }
+    const auto cells = [unit](int twips) {
+        return unit == 0 ? 0 : static_cast<int>(std::lround(static_cast<double>(twips) / unit));
     };
     for (const ControlSpec& spec : layout.controls) {
         if (!isKey(spec)) continue;
-        upright.keys.push_back(
-            {spec.control, rank(tops, spec.top), rank(lefts, spec.left), charactersOf(spec.text)});
+        const int row =
+            static_cast<int>(std::lower_bound(tops.begin(), tops.end(), spec.top) - tops.begin());
+        const int column = cells(spec.left - lefts.front());
+        const int span = std::max(1, cells(spec.width));
+        upright.keys.push_back({spec.control, row, column, span, charactersOf(spec.text)});
+        upright.columns = std::max(upright.columns, column + span);
     }
     upright.rows = static_cast<int>(tops.size());
-    upright.columns = static_cast<int>(lefts.size());
 }
 
 // A text just right of a key, level with it, where that key is the last of its row in the
@@ -190,11 +200,12 @@ void placeKeyTexts(const WindowLayout& layout, UprightLayout& upright) {
             const Rect beside = rectOf(*layout.find(key.control));
             const int gap = text.left - beside.right;
             if (gap < 0 || gap > kMargin || text.centreY() < beside.top ||
-                text.centreY() > beside.bottom || key.column + 1 >= upright.columns ||
+                text.centreY() > beside.bottom || key.column + key.span >= upright.columns ||
                 !lastInRow(key))
                 continue;
-            upright.keyTexts.push_back({spec.control, key.row, key.column + 1,
-                                        upright.columns - key.column - 1, charactersOf(spec.text)});
+            upright.keyTexts.push_back({spec.control, key.row, key.column + key.span,
+                                        upright.columns - key.column - key.span,
+                                        charactersOf(spec.text)});
             break;
         }
     }

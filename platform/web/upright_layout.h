@@ -9,8 +9,9 @@ namespace mirupot {
 // A window's board rearranged for a phone held upright, worked out from its layout alone, so
 // that every window gets one, each the same way.
 //
-// The buttons of the board leave it for a keypad below, a grid in which each keeps its row and
-// column among the others (the digits 0–4 above 5–9): there they are as large as a finger needs,
+// The buttons of the board leave it for a keypad below, a grid in which each keeps its row among
+// the others and its place across (the digits 0–4 above 5–9; the menu's fifth button centred
+// under the four, each of them two cells wide): there they are as large as a finger needs,
 // whatever the board's scale. A text that stands beside a key, at the end of its row, goes with
 // it into the keypad's free cells beside it (the computer's 「くまが かんがえています…」 beside
 // ヒント), so that it takes no row of the board's height. A board with two cards (the game windows)
@@ -29,7 +30,7 @@ struct UprightLayout {
     };
     struct Key {
         Control control;
-        int row, column;
+        int row, column, span;
         double characters;  // its caption's width in full-width characters
     };
     // A text in the keypad: the cells of its row from its column to the end.

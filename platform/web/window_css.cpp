@@ -147,7 +147,7 @@ void appendUprightRules(std::string& out, const WindowLayout& layout) {
         out += "}\n";
     };
     for (const UprightLayout::Key& key : upright.keys)
-        appendCells(key.control, key.row, key.column, 1, key.characters);
+        appendCells(key.control, key.row, key.column, key.span, key.characters);
     for (const UprightLayout::KeyText& text : upright.keyTexts)
         appendCells(text.control, text.row, text.column, text.span, text.characters);
     for (const UprightLayout::Shift& line : upright.lines) {

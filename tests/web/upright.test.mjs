@@ -147,6 +147,32 @@ function assertUpright(m, what) {
     assert.ok(m.board.u >= 1.3 * (width / 632), `${what}: the board at ${m.board.u}`);
 }
 
+// The menu's buttons as on the desktop: two of a row, the fifth as wide, centred under them.
+function assertMenuKeypad(keys) {
+    const byName = Object.fromEntries(keys.map((key) => [key.name, key.box]));
+    const rows = [
+        ['Command6', 'Command14'],
+        ['Command9', 'Command10'],
+        ['Command11'],
+    ].map((row) => row.map((name) => byName[name]));
+    assert.ok(rows.flat().every(Boolean), `the menu's keypad holds ${Object.keys(byName)}`);
+    const width = rows[0][0].width;
+    const near = (a, b) => Math.abs(a - b) <= 1;
+    for (const row of rows)
+        for (const box of row) {
+            assert.ok(near(box.width, width), `the menu's buttons ${box.width} and ${width} wide`);
+            assert.ok(near(box.y, row[0].y), 'a menu button out of its row');
+        }
+    assert.ok(near(rows[0][0].x, rows[1][0].x) && near(rows[0][1].x, rows[1][1].x));
+    const middle = (box) => box.x + box.width / 2;
+    assert.ok(
+        near(middle(rows[2][0]), (middle(rows[0][0]) + middle(rows[0][1])) / 2),
+        'the fifth menu button not centred under the four');
+    // Side by side as on the desktop: apart by a narrow gap, not by an empty column.
+    const gap = rows[0][1].x - (rows[0][0].x + width);
+    assert.ok(gap > 0 && gap < width / 10, `the menu's columns ${gap} apart`);
+}
+
 for (const [width, height] of PHONES) {
     gameTest(
         env,
@@ -155,7 +181,9 @@ for (const [width, height] of PHONES) {
         {viewport: {width, height}, routes: [SHORT_SOUNDS], timeout: 120000}, async (session) => {
             const {page} = session;
             await keepPicture(page, `Form1-${width}x${height}`);
-            assertUpright(await measure(page, 'Form1'), 'Form1');
+            const menu = await measure(page, 'Form1');
+            assertUpright(menu, 'Form1');
+            assertMenuKeypad(menu.keys);
             for (const form of Object.keys(MENU_BUTTON)) {
                 await startMatch(page, form);
                 await page.frames();

@@ -51,8 +51,14 @@ export async function openGame(browser, options = {}) {
         foreignRequests: [],
         errors: []
     };
-    session.page =
-        await browser.open(session, {viewport, device, initScripts: injected ? [] : initScripts});
+    try {
+        session.page = await browser.open(
+            session, {viewport, device, initScripts: injected ? [] : initScripts});
+    } catch (error) {
+        // A server left listening would keep the test file from ever exiting.
+        await server.close();
+        throw error;
+    }
     session.close = async () => {
         try {
             await session.end();
@@ -60,7 +66,16 @@ export async function openGame(browser, options = {}) {
             await server.close();
         }
     };
-    if (options.wait !== false) await showMenu(session.page, session.url);
+    if (options.wait !== false) {
+        // A menu that never comes fails this test only: the session ends, and the next test
+        // gets a fresh one from the driver.
+        try {
+            await showMenu(session.page, session.url);
+        } catch (error) {
+            await session.close().catch(() => {});
+            throw error;
+        }
+    }
     return session;
 }
 
