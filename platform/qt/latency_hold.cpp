@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/qt/pulse_stream_account.h"
+#include "platform/qt/sink_catch_up.h"
 #include "platform/qt/sink_playback.h"
 
 namespace mirupot {
@@ -25,6 +26,7 @@ QAudioSink* holdLowLatency(const QAudioDevice& device, QObject* parent) {
     }
     // Paused: Qt's sink stops ticking too.
     sink->suspend();
+    if (const auto hold = PulseStreamAccount::takeLastConnected()) catchUpSinkOf(hold->stream());
     return sink;
 }
 

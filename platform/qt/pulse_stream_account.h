@@ -44,6 +44,8 @@ class PulseStreamAccount {
     // and a fresh report asked for. 0 before any.
     std::int64_t playedUs();
 
+    pa_stream* stream() const { return stream_; }
+
   private:
     PulseStreamAccount(pa_stream* stream, pa_threaded_mainloop* loop);
 

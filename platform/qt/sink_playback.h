@@ -30,8 +30,8 @@ class SinkPlayback {
     static constexpr int kTargetLengthMs = 50;
     // Past the sound's length, when to stop a stream whose end is never reported, so that
     // nothing wakes the program once its sounds are over: a started sink ticks every 20 ms. A
-    // null sink that had been left idle starts a new stream up to 2 s late (measured) while
-    // nothing holds it at a low latency (holdLowLatency()).
+    // null sink that had been left idle starts a new stream up to 2 s late (measured) unless it
+    // is held at a low latency (holdLowLatency()).
     static constexpr int kGiveUpMs = 2000;
 
     // Starts at once. The sink and the sound must outlive the playback.
